@@ -1,0 +1,16 @@
+#pragma once
+// Frame composition: the background picture of the map, the per-pass tile
+// animation, the sprites and the heads-up text, all drawn into BackBuffer.
+#include <cstdint>
+#include <string>
+
+namespace orch {
+
+void RebuildBackground();
+void AnimateTiles();
+void ComposeFrame();
+void DrawHud();
+void DrawText(const std::string& text, int16_t y);
+int GlyphIndex(char c);
+
+}  // namespace orch

@@ -1,0 +1,73 @@
+#include "display/display.h"
+
+#include "game/failure.h"
+#include "game/platform.h"
+#include "game/world_state.h"
+
+namespace orch {
+namespace {
+
+DisplayDevice& Device() {
+  WorldState& w = World();
+  if (!w.DisplayDevice) throw GameFailure("the display is not open");
+  return *w.DisplayDevice;
+}
+
+// A flip that keeps failing for another reason than a lost screen is given
+// up after this many tries, so the loop can never stall on it.
+constexpr int kMaxFlipTries = 100;
+
+}  // namespace
+
+void OpenDisplay() {
+  WorldState& w = World();
+  w.DisplayDevice = Host().OpenDisplay(w.ColourDepth);
+  w.PrimarySurface = w.DisplayDevice->Primary();
+  w.BackBuffer = w.DisplayDevice->BackBuffer();
+}
+
+SurfacePtr CreateBlankSurface(int width, int height) {
+  SurfacePtr s = Device().CreateSurface(width, height);
+  s->SetBlackColourKey();
+  return s;
+}
+
+SurfacePtr LoadBitmapSurface(const std::string& fullPath) {
+  SurfacePtr s = Device().LoadBitmap(fullPath);
+  s->SetBlackColourKey();
+  return s;
+}
+
+void PresentFrame() {
+  DisplayDevice& device = Device();
+  for (int attempt = 0; attempt < kMaxFlipTries; ++attempt) {
+    switch (device.Flip()) {
+      case FlipResult::Ok:
+        return;
+      case FlipResult::SurfaceLost:
+        device.RestorePrimary();
+        return;
+      case FlipResult::Failed:
+        break;
+    }
+  }
+}
+
+void CloseDisplay() {
+  WorldState& w = World();
+  if (w.DisplayDevice) w.DisplayDevice->Close();
+}
+
+void ReleaseDisplay() {
+  WorldState& w = World();
+  w.DroneSheet.reset();
+  w.FontSurface.reset();
+  w.PlayerSheet.reset();
+  w.TilesetSurface.reset();
+  w.BackgroundSurface.reset();
+  w.BackBuffer.reset();
+  w.PrimarySurface.reset();
+  w.DisplayDevice.reset();
+}
+
+}  // namespace orch

@@ -1,0 +1,118 @@
+#include "display/sdl_surface.h"
+
+#include <array>
+
+#include "game/failure.h"
+
+namespace orch {
+
+SDL_Palette* GamePalette() {
+  static SDL_Palette* palette = [] {
+    SDL_Palette* p = SDL_AllocPalette(256);
+    std::array<SDL_Color, 256> colours{};
+    for (int i = 0; i < 256; ++i) {
+      int r = (i >> 5) & 7, g = (i >> 2) & 7, b = i & 3;
+      colours[i] = SDL_Color{static_cast<Uint8>(r * 255 / 7), static_cast<Uint8>(g * 255 / 7),
+                             static_cast<Uint8>(b * 255 / 3), 255};
+    }
+    SDL_SetPaletteColors(p, colours.data(), 0, 256);
+    return p;
+  }();
+  return palette;
+}
+
+Uint32 PixelFormatForDepth(int bitsPerPixel) {
+  switch (bitsPerPixel) {
+    case 8:
+      return SDL_PIXELFORMAT_INDEX8;
+    case 16:
+      return SDL_PIXELFORMAT_RGB565;
+    case 24:
+      return SDL_PIXELFORMAT_RGB888;
+    default:
+      throw GameFailure("unsupported colour depth");
+  }
+}
+
+SdlSurface::SdlSurface(SDL_Surface* surface) : surface_(surface) {}
+
+SdlSurface::~SdlSurface() { SDL_FreeSurface(surface_); }
+
+std::shared_ptr<SdlSurface> SdlSurface::Create(int width, int height, int bitsPerPixel) {
+  Uint32 format = PixelFormatForDepth(bitsPerPixel);
+  if (width <= 0 || height <= 0) throw GameFailure("a surface needs a size");
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format);
+  if (s == nullptr) throw GameFailure(std::string("cannot create a surface: ") + SDL_GetError());
+  if (bitsPerPixel == 8) SDL_SetSurfacePalette(s, GamePalette());
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+  return std::make_shared<SdlSurface>(s);
+}
+
+std::shared_ptr<SdlSurface> SdlSurface::Load(const std::string& path, int bitsPerPixel) {
+  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+  if (loaded == nullptr) throw GameFailure("cannot load bitmap " + path);
+  std::shared_ptr<SdlSurface> target;
+  try {
+    target = Create(loaded->w, loaded->h, bitsPerPixel);
+  } catch (...) {
+    SDL_FreeSurface(loaded);
+    throw;
+  }
+  SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
+  int rc = SDL_BlitSurface(loaded, nullptr, target->Raw(), nullptr);
+  SDL_FreeSurface(loaded);
+  if (rc != 0) throw GameFailure("cannot convert bitmap " + path);
+  return target;
+}
+
+void SdlSurface::UseKey(bool keyed) {
+  bool want = keyed && hasKey_;
+  if (want == keyActive_) return;
+  SDL_SetColorKey(surface_, want ? SDL_TRUE : SDL_FALSE, SDL_MapRGB(surface_->format, 0, 0, 0));
+  keyActive_ = want;
+}
+
+void SdlSurface::SetBlackColourKey() { hasKey_ = true; }
+
+bool SdlSurface::BltFast(int32_t x, int32_t y, Surface& src, const Rect& r, bool keyed) {
+  auto* source = dynamic_cast<SdlSurface*>(&src);
+  if (source == nullptr) return false;
+  int64_t w = static_cast<int64_t>(r.right) - r.left;
+  int64_t h = static_cast<int64_t>(r.bottom) - r.top;
+  if (w <= 0 || h <= 0) return false;
+  if (r.left < 0 || r.top < 0 || r.right > source->Width() || r.bottom > source->Height()) return false;
+  if (x < 0 || y < 0 || x + w > Width() || y + h > Height()) return false;
+  source->UseKey(keyed);
+  SDL_Rect from{r.left, r.top, static_cast<int>(w), static_cast<int>(h)};
+  SDL_Rect to{x, y, static_cast<int>(w), static_cast<int>(h)};
+  return SDL_BlitSurface(source->surface_, &from, surface_, &to) == 0;
+}
+
+uint32_t SdlSurface::PixelRGB(int x, int y) const {
+  if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+  SDL_LockSurface(surface_);
+  const Uint8* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+  int bpp = surface_->format->BytesPerPixel;
+  Uint32 pixel = 0;
+  const Uint8* p = row + x * bpp;
+  switch (bpp) {
+    case 1:
+      pixel = *p;
+      break;
+    case 2:
+      pixel = *reinterpret_cast<const Uint16*>(p);
+      break;
+    case 3:
+      pixel = static_cast<Uint32>(p[0]) | (static_cast<Uint32>(p[1]) << 8) | (static_cast<Uint32>(p[2]) << 16);
+      break;
+    default:
+      pixel = *reinterpret_cast<const Uint32*>(p);
+      break;
+  }
+  SDL_UnlockSurface(surface_);
+  Uint8 r, g, b;
+  SDL_GetRGB(pixel, surface_->format, &r, &g, &b);
+  return (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | b;
+}
+
+}  // namespace orch

@@ -1,0 +1,133 @@
+#include "game/level_loader.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "display/display.h"
+#include "game/failure.h"
+#include "game/level_flow.h"
+#include "game/main_loop.h"
+#include "game/numbers.h"
+#include "game/paths.h"
+#include "game/platform.h"
+#include "game/tiles.h"
+#include "game/world_state.h"
+
+namespace orch {
+namespace {
+
+constexpr size_t kMaxFieldPosition = 32767;  // field positions are 16-bit
+
+// Walks the CR-terminated fields of the level text, one at a time.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string text) : text_(std::move(text)) {}
+
+  std::string Next() {
+    size_t cr = text_.find('\r', pos_);
+    if (cr == std::string::npos) throw GameFailure("level file has too few fields");
+    if (cr + 1 > kMaxFieldPosition) throw GameFailure("level file field beyond position 32767");
+    std::string field = text_.substr(pos_, cr - pos_);
+    pos_ = cr + 1;
+    return field;
+  }
+
+  void Skip() { (void)Next(); }
+
+ private:
+  std::string text_;
+  size_t pos_ = 0;
+};
+
+// The one quoted item of the file: leading blanks, a double quote, the text,
+// the closing double quote; anything after it is ignored.
+std::string ReadQuotedItem(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw GameFailure("cannot open level file " + path);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw GameFailure("cannot read level file " + path);
+  size_t open = bytes.find_first_not_of(" \t");
+  if (open == std::string::npos || bytes[open] != '"') throw GameFailure("level file is not quoted");
+  size_t close = bytes.find('"', open + 1);
+  if (close == std::string::npos) throw GameFailure("level file has no closing quote");
+  return bytes.substr(open + 1, close - open - 1);
+}
+
+int16_t CellValue(const std::string& field) { return ToInt16(TextToNumber(field)); }
+
+// A name from the level file that becomes part of a path below the program
+// directory must stay a plain file name.
+std::string DataFile(const char* folder, const std::string& name, const char* suffix) {
+  if (!IsPlainName(name)) throw GameFailure("level names a file outside its folder");
+  return ProgramPath(std::string(folder) + name + suffix);
+}
+
+void StartMusic(const std::string& midiName) {
+  Platform& host = Host();
+  host.MusicCommand("stop");
+  host.MusicCommand("close");
+  // A name that is not a plain file name leaves the music without a file.
+  host.SetMusicFile(IsPlainName(midiName) ? ProgramPath("\\midi\\" + midiName + ".mid") : std::string());
+  host.MusicCommand("open");
+  host.MusicCommand("play");
+}
+
+void ReadLevel(const std::string& path) {
+  WorldState& w = World();
+  FieldReader fields(ReadQuotedItem(path));
+  fields.Skip();  // field 1: any text
+  w.LevelText1 = fields.Next();
+  w.LevelText2 = fields.Next();
+  w.TilesetName = fields.Next();
+  w.MidiName = fields.Next();
+  StartMusic(w.MidiName);
+  fields.Skip();  // field 6: any text
+  w.FontName = fields.Next();
+
+  for (int x = 0; x < MAP_COLUMNS; ++x) {
+    for (int y = 0; y < MAP_ROWS; ++y) {
+      int16_t code = CellValue(fields.Next());
+      w.TileMap(x, y) = code;
+      if (code == TILE_PLAYER_START) {
+        w.PlayerX = static_cast<int16_t>(TILE_SIZE * x);
+        w.PlayerY = static_cast<int16_t>(TILE_SIZE * y);
+      } else if (code >= TILE_DRONE0_START && code <= TILE_DRONE2_START) {
+        int d = code - TILE_DRONE0_START;
+        w.DroneStart[d] = CellPos{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+        w.DroneActive[d] = kTrue;
+      }
+    }
+  }
+  for (MapLayer* layer : {&w.LinkMap, &w.ScriptMap}) {
+    for (int x = 0; x < MAP_COLUMNS; ++x) {
+      for (int y = 0; y < MAP_ROWS; ++y) (*layer)(x, y) = CellValue(fields.Next());
+    }
+  }
+
+  for (int d = 0; d < 3; ++d) {
+    w.DroneX[d] = Mul16(TILE_SIZE, w.DroneStart[d].column);
+    w.DroneY[d] = Mul16(TILE_SIZE, w.DroneStart[d].row);
+    DroneState& drone = w.Drones[d];
+    drone.AnchorX = w.DroneX[d];
+    drone.AnchorY = w.DroneY[d];
+    drone.Heading = 1;
+    w.DroneFrameRect[d].top = (drone.Kind - 1) * TILE_SIZE;
+    w.DroneFrameRect[d].bottom = w.DroneFrameRect[d].top + TILE_SIZE;
+  }
+  w.RedrawBackground = kTrue;
+
+  w.TilesetSurface = LoadBitmapSurface(DataFile("\\gfx\\", w.TilesetName, ".bmp"));
+  w.FontSurface = LoadBitmapSurface(DataFile("\\gfx\\", w.FontName, "_font.bmp"));
+}
+
+}  // namespace
+
+void LoadLevel(const std::string& path) {
+  try {
+    ReadLevel(path);
+  } catch (const GameFailure&) {
+    EndGameWithCompletion();
+  }
+}
+
+}  // namespace orch

@@ -1,0 +1,158 @@
+#include "game/main_loop.h"
+
+#include "display/compose.h"
+#include "display/display.h"
+#include "game/failure.h"
+#include "game/level_flow.h"
+#include "game/numbers.h"
+#include "game/paths.h"
+#include "game/platform.h"
+#include "game/random.h"
+#include "game/world_state.h"
+#include "gameplay/drones.h"
+#include "gameplay/player.h"
+#include "scripts/script_runner.h"
+
+namespace orch {
+namespace {
+
+// Until the first frame of a game has been shown a failure ends the start;
+// from then on a failing step is abandoned and the pass goes on.
+bool gFirstFrameShown = false;
+
+template <typename Step>
+void RunStep(Step step) {
+  if (!gFirstFrameShown) {
+    step();
+    return;
+  }
+  try {
+    step();
+  } catch (const GameFailure&) {
+    // the step is abandoned; the pass goes on with its next step
+  }
+}
+
+}  // namespace
+
+void PrepareGameStart() {
+  WorldState& w = World();
+  Platform& host = Host();
+  host.SeedRandom(SeedFromTimeOfDay(host.TimeOfDay()));
+  for (int d = 0; d < 3; ++d) w.Drones[d].Heading = 1;
+  for (int d = 0; d < 3; ++d) w.Drones[d].Kind = static_cast<int16_t>(d + 1);
+}
+
+void StartGame() {
+  PrepareGameStart();
+  RunGame();
+}
+
+void BeginGame() {
+  WorldState& w = World();
+  gFirstFrameShown = false;
+  w.GameWindowLoaded = true;  // the window exists from here on, not yet shown
+  try {
+    OpenDisplay();
+    w.LevelNumber = Add16(w.LevelNumber, -1);
+    NextLevel();
+    w.BackgroundSurface = CreateBlankSurface(SCREEN_WIDTH, SCREEN_HEIGHT);
+    w.PlayerSheet = LoadBitmapSurface(ProgramPath("\\gfx\\Player1.bmp"));
+    w.DroneSheet = LoadBitmapSurface(ProgramPath("\\gfx\\Player2.bmp"));
+    w.PlayerFrameRect = Rect{0, 0, TILE_SIZE, TILE_SIZE};
+    for (Rect& r : w.DroneFrameRect) {
+      r.left = 0;
+      r.right = TILE_SIZE;
+    }
+    w.GameRunning = kTrue;
+    RebuildBackground();
+  } catch (const GameFailure&) {
+    UnloadGameWindow();  // the desktop comes back before the launcher
+    throw;
+  }
+}
+
+void RunPass() {
+  WorldState& w = World();
+  Platform& host = Host();
+  try {
+    RunStep([&] { host.ParkPointer(); });
+    RunStep([&] {
+      if (w.RedrawBackground == kTrue) {
+        RebuildBackground();
+        w.RedrawBackground = kFalse;
+      }
+    });
+    RunStep([&] { host.Yield(); });
+    RunStep([] { HandlePlayerKeys(); });
+    RunStep([&] {
+      if (w.SpeedBoost == kTrue) HandlePlayerKeys();
+    });
+    RunStep([] { HandleGameKeys(); });
+    RunStep([] { UpdateDrones(); });
+    RunStep([] { CheckDroneContact(); });
+    RunStep([] { RunTriggerScript(); });
+    RunStep([] { UpdateClock(); });
+    RunStep([] { AnimateTiles(); });
+    RunStep([] { ComposeFrame(); });
+    RunStep([] { DrawHud(); });
+    RunStep([] { PresentFrame(); });
+  } catch (const GameFailure&) {
+    UnloadGameWindow();  // a failure in the first pass ends the start
+    throw;
+  }
+  gFirstFrameShown = true;
+}
+
+void FinishGame() { UnloadGameWindow(); }
+
+void RunGame() {
+  BeginGame();
+  while (World().GameRunning == kTrue) RunPass();
+  FinishGame();
+}
+
+void UpdateClock() {
+  WorldState& w = World();
+  int64_t elapsed = static_cast<int64_t>(ToInt32(Host().TimeOfDay())) - w.LevelStartTime;
+  w.ElapsedSeconds = ToInt32(static_cast<double>(elapsed));
+}
+
+void ShutdownGame() {
+  WorldState& w = World();
+  Platform& host = Host();
+  auto quietly = [](auto step) {
+    try {
+      step();
+    } catch (const GameFailure&) {
+    }
+  };
+  quietly([] { CloseDisplay(); });
+  quietly([&] { host.MusicCommand("stop"); });
+  quietly([&] { host.MusicCommand("close"); });
+  w.ProfileScore = w.Score;
+  ReleaseDisplay();
+}
+
+void UnloadGameWindow() {
+  WorldState& w = World();
+  if (!w.GameWindowLoaded) return;
+  w.GameWindowLoaded = false;
+  ShutdownGame();
+}
+
+void GameWindowClosedByUser() {
+  WorldState& w = World();
+  if (!w.GameWindowLoaded) return;
+  w.GameRunning = kFalse;
+  UnloadGameWindow();
+}
+
+void EndGameWithCompletion() {
+  World().GameRunning = kFalse;
+  UnloadGameWindow();
+  Host().ShowCompletionScreen();
+  throw GameFailure("the completion screen returned");  // a platform must not let it
+}
+
+}  // namespace orch

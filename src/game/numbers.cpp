@@ -1,0 +1,107 @@
+#include "game/numbers.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "game/failure.h"
+
+namespace orch {
+namespace {
+
+bool Skipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+double RadixNumber(const std::string& s, size_t pos, int radix) {
+  double value = 0;
+  for (; pos < s.size(); ++pos) {
+    char c = s[pos];
+    int digit;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (radix == 16 && c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else if (radix == 16 && c >= 'A' && c <= 'F') {
+      digit = c - 'A' + 10;
+    } else {
+      break;
+    }
+    if (digit >= radix) break;
+    value = value * radix + digit;
+  }
+  return value;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+double TextToNumber(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text) {
+    if (!Skipped(c)) s.push_back(c);
+  }
+  if (s.size() >= 2 && s[0] == '&') {
+    if (s[1] == 'H' || s[1] == 'h') return RadixNumber(s, 2, 16);
+    if (s[1] == 'O' || s[1] == 'o') return RadixNumber(s, 2, 8);
+  }
+  // Collect the longest prefix of the form [sign] digits [. digits] [E [sign] digits].
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t mantissaStart = i;
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i;
+  }
+  bool hasDigits = false;
+  for (size_t k = mantissaStart; k < i; ++k) hasDigits = hasDigits || IsDigit(s[k]);
+  if (!hasDigits) return 0.0;
+  size_t end = i;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    size_t expDigits = j;
+    while (j < s.size() && IsDigit(s[j])) ++j;
+    if (j > expDigits) end = j;
+  }
+  std::string number = s.substr(0, end);
+  for (char& c : number) {
+    if (c == 'D' || c == 'd') c = 'E';
+  }
+  double value = std::strtod(number.c_str(), nullptr);
+  if (!std::isfinite(value)) throw GameFailure("number too large: " + number);
+  return value;
+}
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+int16_t ToInt16(double value) {
+  double r = RoundHalfEven(value);
+  if (!(r >= -32768.0 && r <= 32767.0)) throw GameFailure("value outside the 16-bit range");
+  return static_cast<int16_t>(r);
+}
+
+int32_t ToInt32(double value) {
+  double r = RoundHalfEven(value);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw GameFailure("value outside the 32-bit range");
+  return static_cast<int32_t>(r);
+}
+
+int16_t Add16(int32_t a, int32_t b) {
+  int64_t sum = static_cast<int64_t>(a) + b;
+  if (sum < -32768 || sum > 32767) throw GameFailure("16-bit overflow");
+  return static_cast<int16_t>(sum);
+}
+
+int16_t Mul16(int32_t a, int32_t b) {
+  int64_t product = static_cast<int64_t>(a) * b;
+  if (product < -32768 || product > 32767) throw GameFailure("16-bit overflow");
+  return static_cast<int16_t>(product);
+}
+
+int16_t CellOf(int32_t pixel) { return ToInt16(static_cast<double>(pixel) / 16.0); }
+
+std::string DecimalText(int64_t value) { return std::to_string(value); }
+
+}  // namespace orch

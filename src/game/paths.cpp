@@ -1,0 +1,66 @@
+#include "game/paths.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "game/platform.h"
+
+namespace orch {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
+  std::string p = path;
+  for (char& c : p) {
+    if (c == '\\') c = '/';
+  }
+  fs::path input(p);
+  fs::path result = input.root_path();
+  for (const fs::path& part : input.relative_path()) {
+    std::string name = part.string();
+    if (name.empty()) continue;
+    fs::path exact = result / part;
+    std::error_code ec;
+    if (name == "." || name == ".." || fs::exists(exact, ec)) {
+      result = exact;
+      continue;
+    }
+    fs::path found = exact;
+    fs::path folder = result.empty() ? fs::path(".") : result;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      if (SameIgnoringCase(it->path().filename().string(), name)) {
+        found = result / it->path().filename();
+        break;
+      }
+    }
+    result = found;
+  }
+  return result.string();
+}
+
+std::string ProgramPath(const std::string& piece) { return ResolvePath(Host().ProgramDir() + "/" + piece); }
+
+bool IsPlainName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name) {
+    if (c == '/' || c == '\\' || c == '\0') return false;
+  }
+  return true;
+}
+
+}  // namespace orch

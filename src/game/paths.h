@@ -1,0 +1,22 @@
+#pragma once
+// Paths of the game's own files. The game names them as the program
+// directory followed by a piece such as "\gfx\tiles.bmp"; here the
+// backslashes become folder separators and each part of the piece is found
+// whatever its letter case, so "\Profiles\" and "\profiles\" name one folder.
+#include <string>
+
+namespace orch {
+
+// The full path of a piece below the program directory.
+std::string ProgramPath(const std::string& piece);
+
+// Turns backslashes into '/' and finds every part that does not exist as
+// written by a case-blind match in its folder. A part without any match is
+// kept as written (so a file about to be created gets the given spelling).
+std::string ResolvePath(const std::string& path);
+
+// Whether a name from a data file is a plain file name: not empty, no folder
+// separator, not "." or "..". Names that are not plain never reach the disk.
+bool IsPlainName(const std::string& name);
+
+}  // namespace orch

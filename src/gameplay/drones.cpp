@@ -1,0 +1,7 @@
+#include "gameplay/drones.h"
+
+namespace orch {
+
+void UpdateDrones() {}
+
+}  // namespace orch

@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+namespace orch {
+
+// Runs after every change of Energy: exactly 0 kills the player with the
+// given cause, more than 500 is brought back to 500, and StatusMessage
+// takes the phrase of the energy's band.
+void UpdateStatus(int16_t cause);
+
+}  // namespace orch

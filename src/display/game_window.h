@@ -1,0 +1,23 @@
+#pragma once
+// The full-screen game window on SDL: the real display device, the keyboard
+// state, the mouse pointer and the window's events.
+#include "game/platform.h"
+#include "game/surface.h"
+
+namespace orch {
+
+// Opens the game window over the whole screen showing a 640 x 480 picture at
+// the given bits per pixel. Throws GameFailure when it cannot.
+DisplayPtr OpenGameWindow(int bitsPerPixel);
+
+// Whether the key is held now (SDL's keyboard state).
+bool GameWindowKeyHeld(Key key);
+
+// Parks the pointer in the bottom-right corner of the game window.
+void ParkGameWindowPointer();
+
+// Handles the game window's pending events; a close of the window by the
+// window system calls GameWindowClosedByUser().
+void PumpGameWindowEvents();
+
+}  // namespace orch

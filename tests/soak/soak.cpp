@@ -1,0 +1,107 @@
+// Plays every shipped level with random keys for a given number of passes in
+// the headless harness. A pass must never let a failure escape, a game start
+// must never fail, and memory must stay flat. Prints what it saw; exits 1 on
+// any finding.
+//
+//   orchardia_soak <program-dir> <passes> [seed]
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/world_state.h"
+#include "support/harness.h"
+
+namespace fs = std::filesystem;
+using orch::test::Harness;
+using orch::test::KeySet;
+
+namespace {
+
+long ResidentKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::string(field).size());
+  }
+  return -1;
+}
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+  if (!fs::exists(from)) return;
+  fs::create_directories(to);
+  for (const auto& entry : fs::directory_iterator(from)) {
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
+  }
+}
+
+std::vector<int> ShippedLevels(const fs::path& levels) {
+  std::vector<int> numbers;
+  for (int n = 1; fs::exists(levels / (std::to_string(n) + ".Orl")); ++n) numbers.push_back(n);
+  return numbers;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: orchardia_soak <program-dir> <passes> [seed]\n");
+    return 2;
+  }
+  const fs::path source = argv[1];
+  const long total = std::atol(argv[2]);
+  const unsigned seed = argc > 3 ? static_cast<unsigned>(std::atol(argv[3])) : 1u;
+
+  Harness h;
+  for (const char* folder : {"gfx", "sound", "midi", "scripts", "levels"}) {
+    CopyFolder(source / folder, fs::path(h.programDir()) / folder);
+  }
+  std::vector<int> levels = ShippedLevels(fs::path(h.levelDir()));
+  if (levels.empty()) {
+    std::fprintf(stderr, "soak: no levels in %s\n", (source / "levels").c_str());
+    return 1;
+  }
+
+  std::mt19937 random(seed);
+  h.fake().forcedSeed = seed;
+  long passes = 0, games = 0, completions = 0, failedStarts = 0;
+  long rssAfterWarmUp = -1;
+  size_t next = 0;
+  while (passes < total) {
+    int level = levels[next++ % levels.size()];
+    ++games;
+    if (!h.Start(static_cast<int16_t>(level))) {
+      if (h.completed()) {
+        ++completions;
+      } else {
+        ++failedStarts;
+        std::fprintf(stderr, "soak: the start of level %d failed\n", level);
+      }
+      continue;
+    }
+    // A game runs for a few thousand passes, or until it ends by itself.
+    long length = 500 + static_cast<long>(random() % 3000);
+    for (long i = 0; i < length && h.running() && passes < total; ++i, ++passes) {
+      KeySet keys = static_cast<KeySet>(random() % 16);  // any mix of the arrows
+      if (random() % 200 == 0) keys |= orch::test::kTab;
+      h.fake().boxes.clear();
+      h.fake().effects.clear();
+      h.fake().musicLog.clear();
+      h.Pass(keys);
+    }
+    if (h.completed()) ++completions;
+    if (h.running()) h.Pass(orch::test::kEscape);
+    if (rssAfterWarmUp < 0 && passes >= total / 10) rssAfterWarmUp = ResidentKb("VmRSS:");
+  }
+  long rssEnd = ResidentKb("VmRSS:");
+  long peak = ResidentKb("VmHWM:");
+  std::printf("soak: %ld passes, %ld games, %ld completions, %ld failed starts\n", passes, games, completions,
+              failedStarts);
+  std::printf("soak: resident %ld kB after warm-up, %ld kB at the end, peak %ld kB\n", rssAfterWarmUp, rssEnd, peak);
+  bool grew = rssAfterWarmUp > 0 && rssEnd - rssAfterWarmUp > 16 * 1024;
+  if (grew) std::fprintf(stderr, "soak: memory grew by %ld kB\n", rssEnd - rssAfterWarmUp);
+  return (failedStarts > 0 || grew) ? 1 : 0;
+}

@@ -1,0 +1,111 @@
+// The cost of the game's own work, each beside its floor in the same run:
+// a pass of the main loop without presenting against one plain copy of a
+// 640 x 480 frame, LoadLevel against reading the same file's bytes, and a
+// script of 100 lines.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "display/compose.h"
+#include "game/level_flow.h"
+#include "game/level_loader.h"
+#include "game/main_loop.h"
+#include "game/world_state.h"
+#include "gameplay/drones.h"
+#include "gameplay/player.h"
+#include "scripts/script_runner.h"
+#include "support/harness.h"
+
+namespace orch::test {
+namespace {
+
+LevelBuilder BusyLevel() {
+  LevelBuilder level;
+  level.Map({
+      "########################################",
+      "#P.....3333...........~~~~.............#",
+      "#.####.4444.###.###...~~~~...#####.....#",
+      "#.#..#.1111.#.....#..........#...#.....#",
+      "#.#..#.2222.#..A..#...cccc...#.V.#..Z..#",
+      "#.####......#######...CCCC...#...#.....#",
+      "#......XXXX...........OOOO...#####.....#",
+      "########################################",
+  });
+  for (int x = 0; x < 40; ++x) {
+    for (int y = 8; y < 30; ++y) level.Tile(x, y, static_cast<int16_t>(3 + (x + y) % 5));
+  }
+  return level;
+}
+
+void StartBusyGame(Harness& h, int16_t depth) {
+  h.WriteLevel(1, BusyLevel());
+  h.Start(1, depth);
+  h.Pass();
+  World().HudVisible = kTrue;
+}
+
+void BM_PassWithoutPresenting(benchmark::State& state) {
+  Harness h;
+  StartBusyGame(h, static_cast<int16_t>(state.range(0)));
+  for (auto _ : state) {
+    HandlePlayerKeys();
+    HandleGameKeys();
+    UpdateDrones();
+    CheckDroneContact();
+    RunTriggerScript();
+    UpdateClock();
+    AnimateTiles();
+    ComposeFrame();
+    DrawHud();
+  }
+}
+BENCHMARK(BM_PassWithoutPresenting)->Arg(8)->Arg(16)->Arg(24);
+
+void BM_FrameCopyFloor(benchmark::State& state) {
+  Harness h;
+  StartBusyGame(h, static_cast<int16_t>(state.range(0)));
+  WorldState& w = World();
+  Rect screen{0, 0, 640, 480};
+  for (auto _ : state) benchmark::DoNotOptimize(w.BackBuffer->BltFast(0, 0, *w.BackgroundSurface, screen, false));
+}
+BENCHMARK(BM_FrameCopyFloor)->Arg(8)->Arg(16)->Arg(24);
+
+void BM_LoadLevel(benchmark::State& state) {
+  Harness h;
+  StartBusyGame(h, 16);
+  std::string path = h.levelDir() + "/1.Orl";
+  for (auto _ : state) LoadLevel(path);
+}
+BENCHMARK(BM_LoadLevel);
+
+void BM_ReadLevelBytesFloor(benchmark::State& state) {
+  Harness h;
+  h.WriteLevel(1, BusyLevel());
+  std::string path = h.levelDir() + "/1.Orl";
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+BENCHMARK(BM_ReadLevelBytesFloor);
+
+void BM_ScriptOf100Lines(benchmark::State& state) {
+  Harness h;
+  StartBusyGame(h, 16);
+  std::string script = "100\r\n";
+  for (int i = 0; i < 100; ++i) script += (i % 2 ? "SET_X " : "SET_V ") + std::to_string(i) + "\r\n";
+  h.WriteScript(1, script);
+  WorldState& w = World();
+  for (auto _ : state) {
+    w.ScriptMap(w.PlayerX / 16, w.PlayerY / 16) = 1;
+    RunTriggerScript();
+  }
+}
+BENCHMARK(BM_ScriptOf100Lines);
+
+}  // namespace
+}  // namespace orch::test
+
+BENCHMARK_MAIN();

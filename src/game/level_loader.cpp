@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "display/display.h"
 #include "game/failure.h"
@@ -23,11 +24,11 @@ class FieldReader {
  public:
   explicit FieldReader(std::string text) : text_(std::move(text)) {}
 
-  std::string Next() {
+  std::string_view Next() {
     size_t cr = text_.find('\r', pos_);
     if (cr == std::string::npos) throw GameFailure("level file has too few fields");
     if (cr + 1 > kMaxFieldPosition) throw GameFailure("level file field beyond position 32767");
-    std::string field = text_.substr(pos_, cr - pos_);
+    std::string_view field(text_.data() + pos_, cr - pos_);
     pos_ = cr + 1;
     return field;
   }
@@ -53,7 +54,7 @@ std::string ReadQuotedItem(const std::string& path) {
   return bytes.substr(open + 1, close - open - 1);
 }
 
-int16_t CellValue(const std::string& field) { return ToInt16(TextToNumber(field)); }
+int16_t CellValue(std::string_view field) { return ToInt16(TextToNumber(field)); }
 
 // A name from the level file that becomes part of a path below the program
 // directory must stay a plain file name.

@@ -33,9 +33,29 @@ double RadixNumber(const std::string& s, size_t pos, int radix) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The common case of a level cell: an optional minus and a few digits.
+bool PlainInteger(std::string_view text, double& value) {
+  size_t i = 0;
+  bool negative = false;
+  if (!text.empty() && text[0] == '-') {
+    negative = true;
+    i = 1;
+  }
+  if (i == text.size() || text.size() - i > 9) return false;
+  int64_t n = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) return false;
+    n = n * 10 + (text[i] - '0');
+  }
+  value = static_cast<double>(negative ? -n : n);
+  return true;
+}
+
 }  // namespace
 
 double TextToNumber(std::string_view text) {
+  double plain;
+  if (PlainInteger(text, plain)) return plain;
   std::string s;
   s.reserve(text.size());
   for (char c : text) {

@@ -144,9 +144,10 @@ TEST_F(MainLoopTest, NothingIsResetBetweenGamesButWhatTheStartSets) {
   w.Drones[0].Boredom = 12;
   w.GameRunning = kFalse;
   h.Pass();
+  int16_t boredom = w.Drones[0].Boredom;  // the chaser may have moved in that pass
   ASSERT_TRUE(h.Start());
   EXPECT_EQ(w.HudVisible, kTrue);
-  EXPECT_EQ(w.Drones[0].Boredom, 12);
+  EXPECT_EQ(w.Drones[0].Boredom, boredom);
   EXPECT_EQ(w.Drones[0].Heading, 1);
 }
 

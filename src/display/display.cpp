@@ -17,14 +17,21 @@ DisplayDevice& Device() {
 // up after this many tries, so the loop can never stall on it.
 constexpr int kMaxFlipTries = 100;
 
+bool gFrameShown = false;
+
 }  // namespace
 
 void OpenDisplay() {
   WorldState& w = World();
+  gFrameShown = false;
   w.DisplayDevice = Host().OpenDisplay(w.ColourDepth);
+  if (!w.DisplayDevice) throw GameFailure("no display device");
   w.PrimarySurface = w.DisplayDevice->Primary();
   w.BackBuffer = w.DisplayDevice->BackBuffer();
+  if (!w.PrimarySurface || !w.BackBuffer) throw GameFailure("the display has no back buffer");
 }
+
+bool FrameShownSinceOpen() { return gFrameShown; }
 
 SurfacePtr CreateBlankSurface(int width, int height) {
   SurfacePtr s = Device().CreateSurface(width, height);
@@ -40,6 +47,7 @@ SurfacePtr LoadBitmapSurface(const std::string& fullPath) {
 
 void PresentFrame() {
   DisplayDevice& device = Device();
+  gFrameShown = true;
   for (int attempt = 0; attempt < kMaxFlipTries; ++attempt) {
     switch (device.Flip()) {
       case FlipResult::Ok:

@@ -22,6 +22,10 @@ SurfacePtr LoadBitmapSurface(const std::string& fullPath);
 // Shows BackBuffer. A lost screen is restored and that frame is not shown.
 void PresentFrame();
 
+// Whether PresentFrame has run since the display was opened: until then a
+// game is still starting, and a background that cannot be drawn ends it.
+bool FrameShownSinceOpen();
+
 // Gives the screen back to the desktop.
 void CloseDisplay();
 

@@ -7,13 +7,18 @@
 namespace orch {
 
 SDL_Palette* GamePalette() {
+  // Index bits rrrgggbb, each field spread over the whole 0..255 range the
+  // way SDL reduces true colour to 3-3-2, so a bitmap converted to 8 bits
+  // keeps exactly the colours of this palette.
   static SDL_Palette* palette = [] {
     SDL_Palette* p = SDL_AllocPalette(256);
     std::array<SDL_Color, 256> colours{};
     for (int i = 0; i < 256; ++i) {
-      int r = (i >> 5) & 7, g = (i >> 2) & 7, b = i & 3;
-      colours[i] = SDL_Color{static_cast<Uint8>(r * 255 / 7), static_cast<Uint8>(g * 255 / 7),
-                             static_cast<Uint8>(b * 255 / 3), 255};
+      int r = i & 0xE0, g = (i << 3) & 0xE0, b = (i << 6) & 0xC0;
+      r |= (r >> 3) | (r >> 6);
+      g |= (g >> 3) | (g >> 6);
+      b |= (b >> 2) | (b >> 4) | (b >> 6);
+      colours[i] = SDL_Color{static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), 255};
     }
     SDL_SetPaletteColors(p, colours.data(), 0, 256);
     return p;

@@ -1,0 +1,67 @@
+#pragma once
+// The real display device: a window over the whole screen (the desktop's
+// mode is never changed) that shows the 640 x 480 back buffer scaled up with
+// nearest-neighbour sampling, paced at 60 frames a second.
+#include <SDL.h>
+
+#include <memory>
+
+#include "display/frame_pacer.h"
+#include "display/sdl_surface.h"
+#include "game/surface.h"
+
+namespace orch {
+
+class SdlGameDisplay : public DisplayDevice {
+ public:
+  // Starts SDL's video, opens the window and its renderer. Throws
+  // GameFailure when any of it fails (nothing is left open then).
+  static std::shared_ptr<SdlGameDisplay> Open(int bitsPerPixel);
+  ~SdlGameDisplay() override;
+  SdlGameDisplay(const SdlGameDisplay&) = delete;
+  SdlGameDisplay& operator=(const SdlGameDisplay&) = delete;
+
+  SurfacePtr Primary() override { return primary_; }
+  SurfacePtr BackBuffer() override { return back_; }
+  SurfacePtr CreateSurface(int width, int height) override;
+  SurfacePtr LoadBitmap(const std::string& path) override;
+  FlipResult Flip() override;
+  void RestorePrimary() override;
+  void Close() override;
+
+  // The renderer lost its textures (or, with deviceReset, itself): the next
+  // flip reports a lost screen and the restore makes them anew.
+  void MarkLost(bool deviceReset);
+
+  // Tests show frames as fast as they come.
+  void SetPaced(bool paced) { paced_ = paced; }
+  bool UsesVsync() const { return vsync_; }
+  SDL_Window* Window() const { return window_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+
+  explicit SdlGameDisplay(int bitsPerPixel);  // use Open
+
+ private:
+  void OpenWindow();
+  bool MakeRenderer();
+  bool MakeTexture();
+  void DestroyRenderer();
+
+  int depth_;
+  std::shared_ptr<SdlSurface> primary_;
+  std::shared_ptr<SdlSurface> back_;
+  SDL_Surface* convert_ = nullptr;  // 8-bit frames become true colour here
+  bool videoStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool lost_ = false;
+  bool deviceReset_ = false;
+  bool paced_ = true;
+  bool vsync_ = false;
+  FramePacer pacer_;
+  VsyncCheck vsyncCheck_;
+  PaceClock::time_point lastPresent_{};
+};
+
+}  // namespace orch

@@ -1,0 +1,129 @@
+// orch-levelc: turns level sources into the game's level and script files,
+// and level files back into sources.
+//
+//   orch-levelc compile <source> <level.Orl> [<scripts folder>]
+//   orch-levelc decompile <level.Orl> <source> [<scripts folder>]
+//   orch-levelc format <source>
+//   orch-levelc check <source>...
+//
+// Nothing is written unless the whole input is sound; every output appears
+// whole or not at all.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "levels/file_io.h"
+#include "levels/level_file.h"
+#include "levels/level_source.h"
+
+namespace {
+
+using namespace orch::levels;
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: orch-levelc compile <source> <level.Orl> [<scripts folder>]\n"
+               "       orch-levelc decompile <level.Orl> <source> [<scripts folder>]\n"
+               "       orch-levelc format <source>\n"
+               "       orch-levelc check <source>...\n");
+  return 2;
+}
+
+// Reads and checks a source; prints warnings; false after printing an error.
+bool Load(const std::string& path, LevelData* level) {
+  std::vector<std::string> warnings;
+  try {
+    *level = ParseLevelSource(ReadWholeFile(path), &warnings);
+  } catch (const SourceError& e) {
+    std::fprintf(stderr, "%s:%d:%d: error: %s\n", path.c_str(), e.line(), e.column(), e.message().c_str());
+    return false;
+  }
+  for (const std::string& w : warnings) std::fprintf(stderr, "%s: warning: %s\n", path.c_str(), w.c_str());
+  return true;
+}
+
+int Compile(const std::string& source, const std::string& target, const std::string& scriptsDir) {
+  LevelData level;
+  if (!Load(source, &level)) return 1;
+  std::vector<std::pair<std::string, std::string>> outputs = {{target, LevelFileBytes(level)}};
+  if (!scriptsDir.empty()) {
+    for (const auto& [number, lines] : level.scripts) {
+      outputs.push_back({scriptsDir + "/" + std::to_string(number) + ".ORS", ScriptFileBytes(lines)});
+    }
+  }
+  WriteFilesAtomically(outputs);
+  return 0;
+}
+
+int Decompile(const std::string& levelPath, const std::string& target, const std::string& scriptsDir) {
+  const std::string bytes = ReadWholeFile(levelPath);
+  LevelData level;
+  try {
+    level = ParseLevelFile(bytes);
+  } catch (const FileError& e) {
+    std::fprintf(stderr, "%s: error: %s\n", levelPath.c_str(), e.what());
+    return 1;
+  }
+  if (LevelFileBytes(level) != bytes) {
+    std::fprintf(stderr, "%s: warning: not in the compiler's own form; compiling the source gives different bytes\n",
+                 levelPath.c_str());
+  }
+  if (!scriptsDir.empty()) {
+    for (const auto& column : level.triggers) {
+      for (int16_t n : column) {
+        if (n < 1 || level.scripts.count(n)) continue;
+        std::string path = scriptsDir + "/" + std::to_string(n) + ".ORS";
+        try {
+          level.scripts[n] = ParseScriptFile(ReadWholeFile(path));
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "%s: warning: script %d left out: %s\n", levelPath.c_str(), n, e.what());
+        }
+      }
+    }
+  }
+  std::string source = WriteLevelSource(level);
+  try {
+    ParseLevelSource(source);
+  } catch (const SourceError& e) {
+    std::fprintf(stderr, "%s: warning: the source will not compile as it stands (line %d, column %d: %s)\n",
+                 target.c_str(), e.line(), e.column(), e.message().c_str());
+  }
+  WriteFilesAtomically({{target, source}});
+  return 0;
+}
+
+int Format(const std::string& path) {
+  LevelData level;
+  if (!Load(path, &level)) return 1;
+  WriteFilesAtomically({{path, WriteLevelSource(level)}});
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage();
+  try {
+    const std::string& mode = args[0];
+    if (mode == "compile" && (args.size() == 3 || args.size() == 4)) {
+      return Compile(args[1], args[2], args.size() == 4 ? args[3] : "");
+    }
+    if (mode == "decompile" && (args.size() == 3 || args.size() == 4)) {
+      return Decompile(args[1], args[2], args.size() == 4 ? args[3] : "");
+    }
+    if (mode == "format" && args.size() == 2) return Format(args[1]);
+    if (mode == "check" && args.size() >= 2) {
+      int status = 0;
+      for (size_t i = 1; i < args.size(); ++i) {
+        LevelData level;
+        if (!Load(args[i], &level)) status = 1;
+      }
+      return status;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "orch-levelc: %s\n", e.what());
+    return 1;
+  }
+  return Usage();
+}

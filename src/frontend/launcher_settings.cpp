@@ -1,0 +1,35 @@
+#include "frontend/launcher_settings.h"
+
+#include "frontend/launcher_actions.h"
+#include "game/platform.h"
+#include "game/settings.h"
+
+namespace orch {
+namespace {
+
+constexpr const char* kDefaultColourEntry = "16 BPP (65,536 colours)";
+
+// The one place the launcher reads a stored value it will show.
+std::string StoredOrDefault(const std::string& key, const std::string& fallback) { return ReadSetting(key, fallback); }
+
+}  // namespace
+
+std::string DefaultLevelFolder() { return Host().ProgramDir() + "/levels"; }
+
+bool ShownSwitch(const std::string& key) {
+  std::string text = StoredOrDefault(key, "1");
+  if (text == "0") return false;
+  return true;
+}
+
+std::string ShownColourEntry() {
+  std::string text = StoredOrDefault(kSettingColourDepth, kDefaultColourEntry);
+  for (const char* entry : kColourEntries) {
+    if (text == entry) return text;
+  }
+  return kDefaultColourEntry;
+}
+
+std::string ShownLevelFolder() { return StoredOrDefault(kSettingFullGamePath, DefaultLevelFolder()); }
+
+}  // namespace orch

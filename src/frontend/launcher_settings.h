@@ -1,0 +1,23 @@
+#pragma once
+// The stored options as the launcher shows them. A stored text the controls
+// cannot show falls back to the key's default.
+#include <string>
+
+namespace orch {
+
+// The level folder used until the player applies another: the program
+// directory followed by "levels".
+std::string DefaultLevelFolder();
+
+// The check-box keys ("PlayMidi", "Play SFX"): true for a stored "1" or no
+// value, false for "0"; any other text shows the default, ticked.
+bool ShownSwitch(const std::string& key);
+
+// The colour-depth entry to select: the stored text when it is one of the
+// three entries, else "16 BPP (65,536 colours)".
+std::string ShownColourEntry();
+
+// The level folder text: the stored text, or the default folder.
+std::string ShownLevelFolder();
+
+}  // namespace orch

@@ -1,0 +1,107 @@
+#include "scripts/script_commands.h"
+
+#include "audio/sound.h"
+#include "game/failure.h"
+#include "game/level_flow.h"
+#include "game/numbers.h"
+#include "game/pause.h"
+#include "game/platform.h"
+#include "game/world_state.h"
+#include "gameplay/energy.h"
+#include "scripts/number_text.h"
+
+namespace orch {
+namespace {
+
+int16_t ArgumentNumber(const std::string& argument) { return ToInt16(TextToNumber(argument)); }
+
+std::string ArgumentText(const std::string& argument) { return GeneralNumberText(TextToNumber(argument)); }
+
+void SetX(const std::string& argument) { World().Script.X = ArgumentNumber(argument); }
+void SetY(const std::string& argument) { World().Script.Y = ArgumentNumber(argument); }
+void SetV(const std::string& argument) { World().Script.V = ArgumentNumber(argument); }
+void SetS(const std::string& argument) { World().Script.S = ArgumentText(argument); }
+void SetT(const std::string& argument) { World().Script.T = ArgumentText(argument); }
+
+void ShowMessage(const std::string& argument) {
+  Host().MessageBox(World().Script.S, argument, BoxIcon::Information);
+}
+
+void PlayScriptSound(const std::string& argument) {
+  // A script names a sound below the program directory and nothing else.
+  if (!StaysInProgramDir(argument)) throw GameFailure("a script sound outside the program directory: " + argument);
+  PlaySound(argument);
+}
+
+void ChangeBlock(const std::string&) {
+  WorldState& w = World();
+  w.TileMap(w.Script.X, w.Script.Y) = w.Script.V;  // outside the map throws and changes nothing
+  w.RedrawBackground = kTrue;
+}
+
+void MovePlayer(const std::string&) {
+  WorldState& w = World();
+  // Both products are checked before the player moves at all.
+  int16_t x = Mul16(TILE_SIZE, w.Script.X);
+  int16_t y = Mul16(TILE_SIZE, w.Script.Y);
+  w.PlayerX = x;
+  w.PlayerY = y;
+}
+
+void ChangeHealth(const std::string&) {
+  WorldState& w = World();
+  w.Energy = Add16(w.Energy, w.Script.V);
+  UpdateStatus(static_cast<int16_t>(kScriptDeathCause));
+}
+
+void AddPoints(const std::string&) {
+  WorldState& w = World();
+  w.Score = Add16(w.Score, w.Script.V);
+}
+
+void JumpToLevel(const std::string&) {
+  WorldState& w = World();
+  w.LevelNumber = Add16(w.Script.V, -1);
+  NextLevel();
+}
+
+void OpenScriptDoors(const std::string&) { OpenDoors(World().Script.V); }
+
+void Wait(const std::string&) { Pause(World().Script.V); }
+
+struct ScriptCommand {
+  const char* word;
+  void (*run)(const std::string& argument);
+};
+
+// Looked up in this order; the first word that matches runs.
+constexpr ScriptCommand kCommands[] = {
+    {"SET_X", SetX},         {"SET_Y", SetY},       {"SET_V", SetV},          {"SET_S", SetS},
+    {"SET_T", SetT},         {"S_MSG", ShowMessage}, {"P_SND", PlayScriptSound}, {"C_BLK", ChangeBlock},
+    {"M_FRT", MovePlayer},   {"HELTH", ChangeHealth}, {"POINT", AddPoints},   {"LEVEL", JumpToLevel},
+    {"O_DOR", OpenScriptDoors}, {"S_TIM", Wait},
+};
+
+}  // namespace
+
+bool StaysInProgramDir(const std::string& piece) {
+  size_t start = 0;
+  while (start <= piece.size()) {
+    size_t end = piece.find_first_of("\\/", start);
+    if (end == std::string::npos) end = piece.size();
+    if (piece.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+void RunScriptCommand(const std::string& command, const std::string& argument) {
+  for (const ScriptCommand& c : kCommands) {
+    if (command == c.word) {
+      c.run(argument);
+      return;
+    }
+  }
+}
+
+}  // namespace orch

@@ -88,14 +88,14 @@ Canvas Canvas::Crop(int x, int y, int w, int h) const {
   return out;
 }
 
-void Canvas::Outline(Rgb colour) {
+void Canvas::Outline(Rgb colour, bool diagonals) {
   Canvas before = *this;
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) {
       if (!before.Get(x, y).IsBlack()) continue;
       bool touches = false;
-      for (int d = 0; d < 4 && !touches; ++d) {
-        static constexpr int kDx[] = {1, -1, 0, 0}, kDy[] = {0, 0, 1, -1};
+      for (int d = 0; d < (diagonals ? 8 : 4) && !touches; ++d) {
+        static constexpr int kDx[] = {1, -1, 0, 0, 1, 1, -1, -1}, kDy[] = {0, 0, 1, -1, 1, -1, 1, -1};
         int nx = x + kDx[d], ny = y + kDy[d];
         touches = before.Inside(nx, ny) && !before.Get(nx, ny).IsBlack() && !(before.Get(nx, ny) == colour);
       }

@@ -44,8 +44,9 @@ class Canvas {
   // pixels are skipped.
   void Blit(const Canvas& src, int x, int y, bool keyed = false);
   Canvas Crop(int x, int y, int w, int h) const;
-  // Gives every black pixel next to a non-black one the outline colour.
-  void Outline(Rgb colour = kOutline);
+  // Gives every black pixel next to a non-black one the outline colour;
+  // with `diagonals` the corners count as neighbours too (a thicker rim).
+  void Outline(Rgb colour = kOutline, bool diagonals = false);
 
   const std::vector<Rgb>& Pixels() const { return pixels_; }
 

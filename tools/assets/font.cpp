@@ -74,7 +74,7 @@ Canvas MakeFont(Rgb top, Rgb bottom) {
           glyph.Set(4 + 2 * c, y, col);
         }
       }
-    glyph.Outline();
+    glyph.Outline(kOutline, true);
     font.Blit(glyph, 16 * cell, 0);
   }
   return font;

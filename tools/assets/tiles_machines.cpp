@@ -41,39 +41,45 @@ void DoorFrame(Canvas& c, const Theme& t) {
   c.FillRect(14, 2, 1, 14, Mix(t.doorFrame, kWhite, 0.2));
 }
 
-// A metal plate in the floor with two toothed jaws, each `jaw` pixels wide
-// from its edge (0: hidden in the rails, 8: shut).
-Canvas Crusher(const Theme& t, double jaw, Rgb lamp, bool impact) {
+// A dark pit in the floor, framed by hazard stripes, with two toothed steel
+// jaws, each `jaw` pixels wide from its side (0: hidden, 8: shut).
+// When `covered`, the pit is closed over and safe to walk on.
+Canvas Crusher(const Theme& t, double jaw, Rgb lamp, bool impact, bool covered = false) {
   Canvas c = GroundTile(t, 70);
-  c.FillRect(1, 1, 14, 14, t.metalDark);
-  for (int x = 1; x < 15; ++x) {  // hazard stripes on the plate's top and bottom edges
-    Rgb stripe = ((x / 2) % 2 == 0) ? Rgb{230, 190, 30} : Rgb{40, 36, 30};
+  const Rgb pit{30, 28, 36}, pitLine{46, 44, 54};
+  const Rgb yellow{236, 188, 36}, stripeDark{48, 40, 30};
+  if (!covered)
+    for (int y = 1; y < 15; ++y)
+      for (int x = 1; x < 15; ++x) c.Set(x, y, (y % 4 == 2) ? pitLine : pit);
+  for (int x = 1; x < 15; ++x) {  // hazard stripes along the top and bottom rails
+    Rgb stripe = (((x + 1) / 2) % 2 == 0) ? yellow : stripeDark;
     c.Set(x, 1, stripe);
     c.Set(x, 14, stripe);
   }
-  c.FillRect(2, 2, 12, 12, Mix(t.metalDark, t.metal, 0.25));
   int w = static_cast<int>(std::lround(jaw));
   for (int side = 0; side < 2; ++side) {
-    for (int y = 3; y < 13; ++y)
-      for (int i = 0; i < w; ++i) {
-        int x = side == 0 ? i : 15 - i;
-        Rgb col = (i == w - 1) ? t.metalLight : (y == 3 ? t.metalLight : t.metal);
-        if (y == 12) col = Shade(t.metal, 0.7);
+    for (int i = 0; i < w; ++i) {
+      int x = side == 0 ? 1 + i : 14 - i;
+      bool face = i == w - 1;
+      for (int y = 2; y < 14; ++y) {
+        Rgb col = face ? t.metalLight : (i % 3 == 1 ? t.metalDark : t.metal);
+        if (y == 2) col = Mix(col, kWhite, 0.3);
+        if (y == 13) col = Shade(col, 0.7);
         c.Set(x, y, col);
       }
-    // Teeth on the inner edge.
-    if (w > 0 && w < 8)
-      for (int y = 4; y < 12; y += 3) {
-        int x = side == 0 ? w : 15 - w;
+    }
+    if (w > 0 && w < 7)  // teeth on the inner face
+      for (int y = 3; y < 13; y += 3) {
+        int x = side == 0 ? 1 + w : 14 - w;
         c.Set(x, y, t.metalLight);
-        c.Set(x, y + 1, t.metalLight);
+        c.Set(x, y + 1, Shade(t.metalLight, 0.8));
       }
   }
-  if (w >= 8) c.Line(8, 3, 8, 12, t.metalDark);  // the seam where the jaws meet
-  if (impact) {
-    for (auto [x, y] : {std::pair{7, 1}, {9, 1}, {8, 0}, {7, 14}, {9, 14}, {8, 15}}) c.Set(x, y, Rgb{255, 240, 160});
-  }
-  c.FillRect(7, 1, 2, 1, lamp);  // status lamp
+  if (w >= 7) c.Line(8, 2, 8, 13, pit);  // the seam where the jaws meet
+  if (impact)
+    for (auto [x, y] : {std::pair{6, 0}, {10, 0}, {8, 0}, {6, 15}, {10, 15}, {8, 15}}) c.Set(x, y, Rgb{255, 240, 160});
+  c.FillRect(7, 1, 2, 1, lamp);  // status lamp in the top rail
+  c.FillRect(7, 14, 2, 1, lamp);
   return c;
 }
 
@@ -89,18 +95,18 @@ Canvas DoorTile(const Theme& t, int stage) {
 
 Canvas CrusherStartTile(const Theme& t, int frame) {
   // The jaws come out of the rails and the lamp warms up from dark to red.
-  double jaw = 0.5 + frame * 0.45;
+  double jaw = frame * 0.55;
   Rgb lamp = Mix(Rgb{60, 20, 20}, Rgb{255, 40, 30}, frame / 8.0);
   return Crusher(t, jaw, lamp, false);
 }
 
 Canvas CrusherTile(const Theme& t, int frame) {
   // Closing, shut, then opening slowly; the last frame is wide open and safe.
-  static constexpr double kJaw[] = {5, 8, 8, 7, 6, 5, 4, 3, 2, 0};
+  static constexpr double kJaw[] = {5, 7, 7, 6, 5, 4, 3.4, 2.6, 1.8, 0};
   bool open = frame == 9;
-  bool shut = kJaw[frame] >= 8;
+  bool shut = kJaw[frame] >= 7;
   Rgb lamp = open ? Rgb{60, 230, 80} : Rgb{255, 40, 30};
-  return Crusher(t, kJaw[frame], lamp, shut && frame == 1);
+  return Crusher(t, kJaw[frame], lamp, shut && frame == 1, open);
 }
 
 Canvas DronePadTile(const Theme& t, int drone) {

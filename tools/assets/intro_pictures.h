@@ -1,0 +1,13 @@
+#pragma once
+// The intro's title picture and the window icon.
+#include <QImage>
+
+namespace orch::assets {
+
+// 320 x 240: the title in green outlined letters and a yellow wire-frame
+// globe over the intro's starfield.
+QImage MakeTitlePicture();
+// 64 x 64 with transparency: an apple with a leaf.
+QImage MakeIcon();
+
+}  // namespace orch::assets

@@ -1,0 +1,117 @@
+// The parts of a pass that hang on the player's keys: the speed boost's
+// second step, an exit or Escape within the pass, and the game keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/world_state.h"
+#include "gameplay/player.h"
+#include "support/harness.h"
+
+namespace orch::test {
+namespace {
+
+class PassOrderTest : public ::testing::Test {
+ protected:
+  void Play(const std::vector<std::string>& rows) {
+    h.WriteLevel(1, LevelBuilder().Map(rows));
+    ASSERT_TRUE(h.Start());
+    h.fake().effects.clear();
+  }
+
+  int Count(const std::string& piece) {
+    auto pieces = h.fake().EffectPieces();
+    return static_cast<int>(std::count(pieces.begin(), pieces.end(), piece));
+  }
+
+  Harness h;
+  WorldState& w = World();
+};
+
+TEST_F(PassOrderTest, TheSpeedItemGivesASecondStepInTheSamePass) {
+  Play({"PS....."});
+  h.Pass(kRight);
+  EXPECT_EQ(w.PlayerX, 32);
+  EXPECT_EQ(w.SpeedBoost, kTrue);
+  h.Pass(kRight);
+  EXPECT_EQ(w.PlayerX, 64);
+}
+
+TEST_F(PassOrderTest, WaterUnderTheBoostCostsTwoPerPass) {
+  Play({"P~"});
+  h.Pass(kRight);
+  EXPECT_EQ(w.Energy, 99);
+  w.SpeedBoost = kTrue;
+  h.Pass(kNoKeys);
+  EXPECT_EQ(w.Energy, 97);
+}
+
+TEST_F(PassOrderTest, TheBrakeOrAnExitInTheFirstStepPreventsTheSecond) {
+  Play({"PB.....", "", ".X"});
+  h.WriteLevel(2, LevelBuilder().Map({"P...."}));
+  w.SpeedBoost = kTrue;
+  h.Pass(kRight);  // the brake, then no second step
+  EXPECT_EQ(w.PlayerX, 16);
+  EXPECT_EQ(w.SpeedBoost, kFalse);
+
+  w.PlayerX = 0;
+  w.PlayerY = 32;
+  w.SpeedBoost = kTrue;
+  h.Pass(kRight);  // the exit: level 2 starts and the player stays on its start cell
+  EXPECT_EQ(w.LevelNumber, 2);
+  EXPECT_EQ(w.PlayerX, 0);
+  EXPECT_EQ(w.PlayerY, 0);
+}
+
+TEST_F(PassOrderTest, EscapeWithAnExitLoadsTheNextLevelFirstThenEnds) {
+  Play({"PX"});
+  h.WriteLevel(2, LevelBuilder().Map({"..P"}));
+  EXPECT_FALSE(h.Pass(kRight | kEscape));
+  EXPECT_EQ(w.LevelNumber, 2);
+  EXPECT_EQ(w.PlayerX, 32);
+  auto pieces = h.fake().EffectPieces();
+  auto end = std::find(pieces.begin(), pieces.end(), "\\sound\\end.wav");
+  auto warning = std::find(pieces.begin(), pieces.end(), "\\sound\\warning.wav");
+  ASSERT_NE(end, pieces.end());
+  ASSERT_NE(warning, pieces.end());
+  EXPECT_LT(end, warning);
+  EXPECT_FALSE(h.completed());
+}
+
+TEST_F(PassOrderTest, EscapeSoundsOnceAndTheGameEndsAfterItsPass) {
+  Play({"P"});
+  h.Pass(kNoKeys);
+  EXPECT_FALSE(h.Pass(kEscape | kDown));
+  EXPECT_EQ(w.PlayerY, 16);  // the rest of the pass still ran
+  EXPECT_EQ(w.GameRunning, kFalse);
+  EXPECT_EQ(Count("\\sound\\warning.wav"), 1);
+  EXPECT_FALSE(h.Pass(kEscape));
+  EXPECT_EQ(Count("\\sound\\warning.wav"), 1);
+}
+
+TEST_F(PassOrderTest, TabFlipsTheHeadsUpTextOnEveryPassItIsHeld) {
+  Play({"P"});
+  w.HudVisible = kFalse;
+  std::vector<int16_t> seen;
+  for (int pass = 0; pass < 3; ++pass) {
+    h.Pass(kTab);
+    seen.push_back(w.HudVisible);
+  }
+  EXPECT_EQ(seen, (std::vector<int16_t>{kTrue, kFalse, kTrue}));
+  EXPECT_EQ(Count("\\sound\\info.wav"), 3);
+  h.Pass(kNoKeys);
+  EXPECT_EQ(w.HudVisible, kTrue);
+}
+
+TEST_F(PassOrderTest, GameKeysSoundEscapeBeforeTabAndTabTurnsAnyOtherValueOn) {
+  Play({"P"});
+  w.HudVisible = 5;
+  h.fake().keys = kEscape | kTab;
+  HandleGameKeys();
+  EXPECT_EQ(h.fake().EffectPieces(), (std::vector<std::string>{"\\sound\\warning.wav", "\\sound\\info.wav"}));
+  EXPECT_EQ(w.GameRunning, kFalse);
+  EXPECT_EQ(w.HudVisible, kTrue);
+}
+
+}  // namespace
+}  // namespace orch::test

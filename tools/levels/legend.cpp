@@ -44,7 +44,9 @@ const std::map<char, int16_t>& BuiltInLegend(LayerKind kind) {
   static const std::map<char, int16_t> tiles = {
       {'.', 0},  {'#', 1},  {'~', 2},  {':', 3},  {'P', 5},  {'X', 8},  {'1', 13}, {'2', 18},
       {'3', 23}, {'4', 28}, {'H', 33}, {'B', 38}, {'S', 43}, {'D', 48}, {'K', 58}, {'c', 59},
-      {'C', 68}, {'O', 77}, {'A', 78}, {'V', 79}, {'Z', 80}};
+      {'C', 68}, {'O', 77}, {'A', 78}, {'V', 79}, {'Z', 80},
+      // scenery of the shipped tilesets: tree, rock, fence, berry bush
+      {'T', 81}, {'R', 82}, {'F', 83}, {'Y', 84}};
   static const std::map<char, int16_t> numbers = NumberLegend();
   return kind == LayerKind::Tiles ? tiles : numbers;
 }

@@ -174,7 +174,7 @@ TEST_F(ScriptLineTest, ChangeBlockStaysInsideTheMap) {
   }
 }
 
-TEST_F(ScriptLineTest, MoveAndPointsFailWithoutChangingAnything) {
+TEST_F(ScriptLineTest, MovePointsAndLevelFailWithoutChangingAnything) {
   w.PlayerX = 32;
   w.PlayerY = 32;
   SetVariables(3, 4, 0);
@@ -195,6 +195,12 @@ TEST_F(ScriptLineTest, MoveAndPointsFailWithoutChangingAnything) {
   SetVariables(0, 0, -10);
   Run("point 500");  // the argument is ignored
   EXPECT_EQ(w.Score, 32750);
+
+  w.LevelNumber = 4;
+  SetVariables(0, 0, -32768);  // V - 1 does not fit
+  Run("LEVEL");
+  EXPECT_EQ(w.LevelNumber, 4);
+  EXPECT_EQ(Reports(), 3);
 }
 
 TEST_F(ScriptLineTest, HealthAddsVToEnergyAndChecksItsRange) {

@@ -1,6 +1,8 @@
 #include "frontend/launcher_settings.h"
 
+#include "audio/sound.h"
 #include "frontend/launcher_actions.h"
+#include "game/failure.h"
 #include "game/platform.h"
 #include "game/settings.h"
 
@@ -17,9 +19,11 @@ std::string StoredOrDefault(const std::string& key, const std::string& fallback)
 std::string DefaultLevelFolder() { return Host().ProgramDir() + "/levels"; }
 
 bool ShownSwitch(const std::string& key) {
-  std::string text = StoredOrDefault(key, "1");
-  if (text == "0") return false;
-  return true;
+  try {
+    return SwitchIsOn(StoredOrDefault(key, "1"));
+  } catch (const GameFailure&) {
+    return true;  // not a truth value: the default, ticked
+  }
 }
 
 std::string ShownColourEntry() {

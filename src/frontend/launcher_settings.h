@@ -9,8 +9,9 @@ namespace orch {
 // directory followed by "levels".
 std::string DefaultLevelFolder();
 
-// The check-box keys ("PlayMidi", "Play SFX"): true for a stored "1" or no
-// value, false for "0"; any other text shows the default, ticked.
+// The check-box keys ("PlayMidi", "Play SFX"), judged as the sound effects
+// judge them: a number (non-zero ticks the box) or True / False; no value or
+// any other text shows the default, ticked.
 bool ShownSwitch(const std::string& key);
 
 // The colour-depth entry to select: the stored text when it is one of the

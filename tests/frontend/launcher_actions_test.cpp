@@ -115,8 +115,9 @@ TEST_F(LauncherActionsTest, StoredOptionsTheControlsCannotShowFallBackToTheDefau
   EXPECT_EQ(ShownColourEntry(), "24 BPP (16,000,000 colours)");
   EXPECT_EQ(ShownLevelFolder(), "/my/levels");
 
-  dir.fake().settings = {{"PlayMidi", "maybe"}, {"Colour Depth", "32 BPP"}};
+  dir.fake().settings = {{"PlayMidi", "maybe"}, {"Play SFX", "False"}, {"Colour Depth", "32 BPP"}};
   EXPECT_TRUE(ShownSwitch("PlayMidi"));
+  EXPECT_FALSE(ShownSwitch("Play SFX"));
   EXPECT_EQ(ShownColourEntry(), "16 BPP (65,536 colours)");
 }
 

@@ -5,17 +5,26 @@
 
 namespace orch {
 
-// Opens the audio device once when the program starts. Without a device the
-// program runs silently and every call below does nothing.
+// Opens the audio device once when the program starts; a second call does
+// nothing. Without a device the program runs silently and every call below
+// does nothing. Never throws.
 void OpenAudio();
+// Stops everything, frees what was loaded and gives the device back. The
+// next OpenAudio opens it again (tests open a fresh device per case).
 void CloseAudio();
+// Whether a device is open.
+bool AudioIsOpen();
 
-// Starts the wave file, cutting off the effect still sounding; a missing file
-// plays the shipped default sound. Returns at once.
+// Starts the wave file, cutting off the effect still sounding; a missing or
+// unreadable file plays the shipped default sound ("\sound\default.wav"),
+// or a short built-in beep when that is missing too. Returns at once.
 void AudioPlayEffect(const std::string& fullPath);
 
 // The music control: the file of the next "open", and the commands "stop",
-// "close", "open" and "play".
+// "close", "open" and "play". "open" loads the file only while the "PlayMidi"
+// setting is on, so a cleared box keeps the level silent; "play" plays the
+// opened piece once from its beginning. A missing or broken file leaves the
+// music silent. Unknown commands are ignored.
 void AudioSetMusicFile(const std::string& fullPath);
 void AudioMusicCommand(const std::string& command);
 

@@ -1,5 +1,6 @@
 #include "audio/sound.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "game/failure.h"
@@ -24,18 +25,46 @@ std::string Lower(std::string s) {
   return s;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A plain decimal number: sign, digits with an optional fraction, an optional
+// exponent. Nothing else may follow. strtod alone would also take "inf",
+// "nan" and hexadecimal forms, which no switch ever holds.
+bool IsDecimalNumber(const std::string& t) {
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t expDigits = 0;
+    while (i < t.size() && IsDigit(t[i])) ++i, ++expDigits;
+    if (expDigits == 0) return false;
+  }
+  return i == t.size();
+}
+
 }  // namespace
 
-bool SwitchIsOn(const std::string& text) {
+std::optional<bool> ReadSwitch(const std::string& text) {
   std::string t = Lower(Trimmed(text));
   if (t == "true") return true;
   if (t == "false") return false;
-  if (!t.empty()) {
-    char* end = nullptr;
-    double value = std::strtod(t.c_str(), &end);
-    if (end != nullptr && *end == '\0') return value != 0.0;
-  }
-  throw GameFailure("the sound switch holds no truth value: " + text);
+  if (!IsDecimalNumber(t)) return std::nullopt;
+  // "0.0001e-400" underflows to zero, which is off, as its value says.
+  return std::strtod(t.c_str(), nullptr) != 0.0;
+}
+
+bool SwitchIsOn(const std::string& text) {
+  std::optional<bool> on = ReadSwitch(text);
+  if (!on) throw GameFailure("the sound switch holds no truth value: " + text);
+  return *on;
 }
 
 void PlaySound(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace orch {
@@ -10,8 +11,12 @@ namespace orch {
 // Returns at once; a new effect cuts off the one still sounding.
 void PlaySound(const std::string& path);
 
-// Reads a stored switch as a truth value: a number (non-zero is on) or the
-// words True and False in any case. Throws GameFailure for any other text.
+// Reads a stored switch as a truth value: a decimal number (non-zero is on)
+// or the words True and False in any case, blanks around it allowed. Any
+// other text (empty, "maybe", "1x", "nan") gives no value.
+std::optional<bool> ReadSwitch(const std::string& text);
+
+// ReadSwitch that throws GameFailure for text without a truth value.
 bool SwitchIsOn(const std::string& text);
 
 }  // namespace orch

@@ -1,20 +1,69 @@
 #include "frontend/settings_store.h"
 
 #include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+#include "audio/sound.h"
+#include "game/failure.h"
+#include "game/settings.h"
 
 namespace orch {
+namespace {
+
+// The native format keeps the values per user in the configuration folder.
+QSettings OpenStore() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Orchardia", "Orchardia"); }
+
+// Group and key as separate steps: a key with a blank ("Play SFX") then
+// round-trips, and a slash in a key could never reach another group.
+const QString kGroup = QStringLiteral("Front-End");
+
+bool IsCheckBoxKey(const std::string& key) { return key == kSettingPlayMidi || key == kSettingPlaySfx; }
+
+// A hand-edited value with an unquoted comma comes back from QSettings as a
+// list; the text the player wrote is the list joined again.
+std::string TextOf(const QVariant& value) {
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(',').toStdString();
+  return value.toString().toStdString();
+}
+
+}  // namespace
 
 std::string StoreReadSetting(const std::string& key, const std::string& fallback) {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, "Orchardia", "Orchardia");
-  store.beginGroup("Front-End");
-  QVariant v = store.value(QString::fromStdString(key));
-  return v.isValid() ? v.toString().toStdString() : fallback;
+  QSettings store = OpenStore();
+  store.beginGroup(kGroup);
+  QString name = QString::fromStdString(key);
+  if (!store.contains(name)) return fallback;
+  return TextOf(store.value(name));
 }
 
 void StoreWriteSetting(const std::string& key, const std::string& value) {
-  QSettings store(QSettings::IniFormat, QSettings::UserScope, "Orchardia", "Orchardia");
-  store.beginGroup("Front-End");
+  QSettings store = OpenStore();
+  store.beginGroup(kGroup);
   store.setValue(QString::fromStdString(key), QString::fromStdString(value));
+  store.endGroup();
+  store.sync();
+  if (store.status() != QSettings::NoError) throw GameFailure("the settings could not be saved");
+}
+
+bool SettingIsShowable(const std::string& key, const std::string& text) {
+  if (IsCheckBoxKey(key)) return ReadSwitch(text).has_value();
+  if (key == kSettingColourDepth) {
+    for (const char* choice : kColourDepthChoices) {
+      if (text == choice) return true;
+    }
+    return false;
+  }
+  return key == kSettingFullGamePath;
+}
+
+std::string SettingForDisplay(const std::string& key, const std::string& fallback) {
+  std::string text = StoreReadSetting(key, fallback);
+  if (!SettingIsShowable(key, text)) return fallback;
+  if (IsCheckBoxKey(key)) return *ReadSwitch(text) ? "1" : "0";
+  return text;
 }
 
 }  // namespace orch

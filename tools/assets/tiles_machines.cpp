@@ -42,7 +42,7 @@ void DoorFrame(Canvas& c, const Theme& t) {
 }
 
 // A dark pit in the floor, framed by hazard stripes, with two toothed steel
-// jaws, each `jaw` pixels wide from its side (0: hidden, 8: shut).
+// jaws, each `jaw` pixels wide from its side (0: hidden, 7: shut).
 // When `covered`, the pit is closed over and safe to walk on.
 Canvas Crusher(const Theme& t, double jaw, Rgb lamp, bool impact, bool covered = false) {
   Canvas c = GroundTile(t, 70);
@@ -101,12 +101,12 @@ Canvas CrusherStartTile(const Theme& t, int frame) {
 }
 
 Canvas CrusherTile(const Theme& t, int frame) {
-  // Closing, shut, then opening slowly; the last frame is wide open and safe.
-  static constexpr double kJaw[] = {5, 7, 7, 6, 5, 4, 3.4, 2.6, 1.8, 0};
-  bool open = frame == 9;
-  bool shut = kJaw[frame] >= 7;
-  Rgb lamp = open ? Rgb{60, 230, 80} : Rgb{255, 40, 30};
-  return Crusher(t, kJaw[frame], lamp, shut && frame == 1, open);
+  // Closing, slammed shut, held, then opening slowly under an amber lamp;
+  // the last frame is wide open and safe to cross.
+  static constexpr double kJaw[] = {4, 6, 7, 7, 6, 5, 4, 3, 2, 0};
+  const Rgb red{255, 40, 30}, amber{255, 170, 20}, green{60, 230, 80};
+  Rgb lamp = frame == 9 ? green : frame >= 4 ? amber : red;
+  return Crusher(t, kJaw[frame], lamp, frame == 2, frame == 9);
 }
 
 Canvas DronePadTile(const Theme& t, int drone) {

@@ -1,0 +1,52 @@
+#include "levels/recording_platform.h"
+
+#include "game/world_state.h"
+
+namespace orch::levels {
+
+void RecordingPlatform::SeedRandom(uint32_t seed) {
+  solution_.seed = seed;
+  inner_.SeedRandom(seed);
+}
+
+bool RecordingPlatform::KeyHeld(Key key) {
+  bool held = inner_.KeyHeld(key);
+  if (held && recording_ && !finished_ && !solution_.passes.empty()) {
+    uint8_t bit = key == Key::Left ? kKeyLeft : key == Key::Up ? kKeyUp : key == Key::Right ? kKeyRight
+                : key == Key::Down ? kKeyDown : 0;
+    solution_.passes.back() |= bit;
+  }
+  return held;
+}
+
+void RecordingPlatform::MessageBox(const std::string& title, const std::string& text, BoxIcon icon) {
+  if (!died_ && !finished_ &&
+      (title == "Drowning" || title == "Crushed" || title == "Robot" || title == "Death")) {
+    died_ = true;
+    if (onDeath) onDeath();
+  }
+  inner_.MessageBox(title, text, icon);
+}
+
+void RecordingPlatform::Finish() {
+  if (finished_ || died_ || !recording_) return;
+  finished_ = true;
+  if (onFinished) onFinished(solution_);
+}
+
+void RecordingPlatform::ParkPointer() {
+  // The top of a pass: the previous pass may have left the level.
+  if (recording_ && World().LevelNumber != level_) Finish();
+  if (!finished_ && !died_) {
+    recording_ = true;
+    solution_.passes.push_back(0);
+  }
+  inner_.ParkPointer();
+}
+
+void RecordingPlatform::ShowCompletionScreen() {
+  Finish();
+  inner_.ShowCompletionScreen();
+}
+
+}  // namespace orch::levels

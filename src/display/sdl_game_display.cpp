@@ -43,8 +43,13 @@ void SdlGameDisplay::OpenWindow() {
     throw GameFailure(std::string("cannot start the video: ") + SDL_GetError());
   }
   videoStarted_ = true;
-  window_ = SDL_CreateWindow("Orchardia", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, SCREEN_WIDTH,
-                             SCREEN_HEIGHT, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // The window is made as large as the screen from the start, so that it
+  // covers it even where no window manager makes it full-screen.
+  SDL_Rect bounds{SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, SCREEN_WIDTH, SCREEN_HEIGHT};
+  SDL_Rect screen;
+  if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) bounds = screen;
+  window_ = SDL_CreateWindow("Orchardia", bounds.x, bounds.y, bounds.w, bounds.h,
+                             SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
   if (window_ == nullptr) throw GameFailure(std::string("cannot open the game window: ") + SDL_GetError());
   if (depth_ == 8) {
     convert_ = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "display/compose.h"
+#include "display/display.h"
+#include "display/game_window.h"
+#include "display/viewport.h"
+#include "game/failure.h"
+#include "game/world_state.h"
+#include "pixels.h"
+#include "support/fixture_gfx.h"
+#include "support/harness.h"
+#include "window_platform.h"
+
+namespace orch::test {
+namespace {
+
+// A game in the harness drawn in the real game window (the dummy video
+// driver in the test run), unpaced.
+class GameWindowTest : public ::testing::Test {
+ protected:
+  void StartGame(int depth) {
+    LevelBuilder level;
+    level.Map({"P.....", "..#~..", "..X..."});
+    level.Tile(10, 10, 58);
+    h.WriteLevel(1, level);
+    SetHost(&platform);
+    ASSERT_TRUE(h.Start(1, static_cast<int16_t>(depth)));
+    ASSERT_TRUE(platform.window);
+  }
+  void TearDown() override {
+    if (h.running()) {
+      w.GameRunning = kFalse;
+      h.Pass();
+    }
+  }
+
+  // What the renderer shows at the middle of map cell (x, y).
+  uint32_t ShownAt(int x, int y) {
+    SDL_Renderer* r = platform.window->Renderer();
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(r, &outW, &outH);
+    Viewport v = PictureViewport(outW, outH);
+    SDL_Rect at{v.x + (16 * x + 8) * v.w / 640, v.y + (16 * y + 8) * v.h / 480, 1, 1};
+    Uint32 pixel = 0;
+    if (SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_RGB888, &pixel, 4) != 0) return 0xDEADBEEF;
+    return pixel & 0xFFFFFF;
+  }
+
+  Harness h;
+  WindowPlatform platform{h.programDir()};
+  WorldState& w = World();
+};
+
+TEST_F(GameWindowTest, TheWindowShowsTheLevelAtEveryDepthAndGoesWithTheGame) {
+  for (int depth : kDepths) {
+    StartGame(depth);
+    SDL_Window* window = platform.window->Window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    ASSERT_EQ(h.Passes(3), 3);
+    // The screen surface holds the frame shown, and the renderer shows it.
+    EXPECT_EQ(w.PrimarySurface->PixelRGB(16 * 10 + 1, 16 * 10 + 1), AtDepth(FixtureTileColour(58), depth));
+    EXPECT_EQ(ShownAt(10, 10), AtDepth(FixtureTileColour(58), depth)) << depth << " bits";
+    EXPECT_EQ(ShownAt(3, 1), AtDepth(FixtureTileColour(2), depth)) << depth << " bits";
+    w.GameRunning = kFalse;  // as Escape
+    EXPECT_FALSE(h.Pass());
+    EXPECT_EQ(platform.window->Window(), nullptr);
+    EXPECT_FALSE(w.DisplayDevice);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    platform.window.reset();
+  }
+}
+
+TEST_F(GameWindowTest, ALostRendererSkipsOneFrameAndIsMadeAnew) {
+  StartGame(16);
+  ASSERT_TRUE(h.Pass());
+  struct Case {
+    Uint32 event;
+    bool pumped;  // seen by the pass's yield rather than by the flip
+  } cases[] = {{SDL_RENDER_TARGETS_RESET, false},
+               {SDL_RENDER_DEVICE_RESET, false},
+               {SDL_RENDER_TARGETS_RESET, true},
+               {SDL_RENDER_DEVICE_RESET, true}};
+  for (const Case& c : cases) {
+    uint32_t before = w.PrimarySurface->PixelRGB(16 * 20 + 1, 16 * 20 + 1);
+    w.TileMap(20, 20) = w.TileMap(20, 20) == 1 ? 0 : 1;
+    w.RedrawBackground = kTrue;
+    SDL_Event e{};
+    e.type = c.event;
+    SDL_PushEvent(&e);
+    if (c.pumped) PumpGameWindowEvents();
+    ComposeFrame();
+    PresentFrame();
+    EXPECT_EQ(w.PrimarySurface->PixelRGB(16 * 20 + 1, 16 * 20 + 1), before) << "the lost frame is not shown";
+    ASSERT_TRUE(h.Pass());
+    uint32_t now = AtDepth(FixtureTileColour(w.TileMap(20, 20)), 16);
+    EXPECT_EQ(w.PrimarySurface->PixelRGB(16 * 20 + 1, 16 * 20 + 1), now);
+    EXPECT_EQ(ShownAt(20, 20), now);
+  }
+}
+
+TEST_F(GameWindowTest, ClosingTheWindowEndsTheGameAsEscapeDoes) {
+  for (Uint32 how : {Uint32{SDL_WINDOWEVENT}, Uint32{SDL_QUIT}}) {
+    StartGame(24);
+    ASSERT_TRUE(h.Pass());
+    w.Score = 1234;
+    SDL_Event e{};
+    e.type = how;
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    e.window.windowID = SDL_GetWindowID(platform.window->Window());
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(h.Pass());
+    EXPECT_EQ(w.GameRunning, kFalse);
+    EXPECT_FALSE(w.GameWindowLoaded);
+    EXPECT_FALSE(w.BackBuffer);
+    EXPECT_EQ(w.ProfileScore, 1234);
+    EXPECT_EQ(platform.window->Window(), nullptr);
+    platform.window.reset();
+  }
+}
+
+TEST(GameWindowOpenTest, AnUnsupportedDepthOpensNoWindow) {
+  for (int depth : {0, 12, 32}) EXPECT_THROW(OpenGameWindow(depth), GameFailure) << depth;
+  EXPECT_FALSE(GameWindowKeyHeld(Key::Escape));
+  ParkGameWindowPointer();  // no window: nothing to do
+  PumpGameWindowEvents();
+}
+
+}  // namespace
+}  // namespace orch::test

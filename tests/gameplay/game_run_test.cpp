@@ -82,7 +82,8 @@ TEST(GameRunTest, ARecordedKeySequenceGivesTheSameWorldOnEveryRun) {
   EXPECT_EQ(first.world, second.world);
   EXPECT_EQ(first.sounds, second.sounds);
   // The run did something worth comparing: points, a door and drones moved.
-  EXPECT_GT(first.world[4], 0);
+  EXPECT_GT(first.world[4], 0);  // points were collected
+  EXPECT_NE(std::make_pair(first.world[9], first.world[10]), std::make_pair(33 * 16, 2 * 16));  // the chaser left its start
 }
 
 TEST(GameRunTest, ALevelLoadLeavesTheDronesDecisionStateAlone) {

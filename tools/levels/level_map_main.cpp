@@ -1,0 +1,99 @@
+// orch-level-map: draws a small picture of every compiled level of a
+// program directory with the level's own tileset, for the README's map of
+// the level set.
+//
+//   orch-level-map <program folder> <picture folder>
+//
+// Level n becomes <picture folder>/<n>.png at half size. A level whose
+// tileset cannot be read is drawn in flat colours by tile role.
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "levels/file_io.h"
+#include "levels/level_file.h"
+
+namespace {
+
+using namespace orch::levels;
+namespace fs = std::filesystem;
+
+QColor RoleColour(int code) {
+  if (code == 0 || (code >= 3 && code <= 7) || code == 57) return QColor(96, 150, 70);
+  if (code == 1) return QColor(120, 90, 60);
+  if (code == 2) return QColor(40, 90, 170);
+  if (code >= 8 && code <= 12) return QColor(250, 230, 80);
+  if (code >= 13 && code <= 47) return QColor(220, 60, 60);
+  if (code >= 48 && code <= 56) return QColor(170, 110, 40);
+  if (code == 58) return QColor(250, 200, 40);
+  if (code >= 59 && code <= 77) return QColor(130, 130, 140);
+  if (code >= 78 && code <= 80) return QColor(200, 60, 200);
+  return QColor(40, 110, 50);
+}
+
+QImage DrawLevel(const LevelData& level, const QImage& tileset) {
+  QImage picture(kColumns * 16, kRows * 16, QImage::Format_RGB32);
+  QPainter painter(&picture);
+  const int tiles = tileset.isNull() ? 0 : tileset.width() / 16;
+  for (int x = 0; x < kColumns; ++x) {
+    for (int y = 0; y < kRows; ++y) {
+      int code = level.tiles[x][y];
+      QRect cell(x * 16, y * 16, 16, 16);
+      if (code >= 0 && code < tiles) {
+        painter.drawImage(cell, tileset, QRect(code * 16, 0, 16, 16));
+      } else {
+        painter.fillRect(cell, RoleColour(code));
+      }
+    }
+  }
+  painter.end();
+  return picture.scaled(picture.width() / 2, picture.height() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: orch-level-map <program folder> <picture folder>\n");
+    return 2;
+  }
+  const std::string programDir = argv[1];
+  const std::string outDir = argv[2];
+  std::map<std::string, QImage> tilesets;
+  std::vector<std::pair<std::string, std::string>> outputs;
+  try {
+    for (const auto& entry : fs::directory_iterator(programDir + "/levels")) {
+      if (entry.path().extension() != ".Orl") continue;
+      LevelData level;
+      try {
+        level = ParseLevelFile(ReadWholeFile(entry.path().string()));
+      } catch (const FileError& e) {
+        std::fprintf(stderr, "%s: %s\n", entry.path().string().c_str(), e.what());
+        return 1;
+      }
+      if (!tilesets.count(level.tileset)) {
+        QImage tileset(QString::fromStdString(programDir + "/gfx/" + level.tileset + ".bmp"));
+        if (tileset.isNull()) std::fprintf(stderr, "no tileset %s: drawing in flat colours\n", level.tileset.c_str());
+        tilesets[level.tileset] = tileset;
+      }
+      QByteArray png;
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      if (!DrawLevel(level, tilesets[level.tileset]).save(&buffer, "PNG")) {
+        std::fprintf(stderr, "cannot encode the picture of %s\n", entry.path().string().c_str());
+        return 1;
+      }
+      outputs.push_back({outDir + "/" + entry.path().stem().string() + ".png", png.toStdString()});
+    }
+    WriteFilesAtomically(outputs);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "orch-level-map: %s\n", e.what());
+    return 1;
+  }
+  std::printf("drew %zu level maps into %s\n", outputs.size(), outDir.c_str());
+  return 0;
+}

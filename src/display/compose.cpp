@@ -1,10 +1,12 @@
 #include "display/compose.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
 #include "display/display.h"
+#include "display/text_lines.h"
 #include "game/failure.h"
 #include "game/numbers.h"
 #include "game/rect.h"
@@ -27,6 +29,20 @@ bool Copy(const SurfacePtr& dst, int32_t x, int32_t y, const SurfacePtr& src, co
 Rect TileRect(int16_t code) {
   int32_t left = TILE_SIZE * static_cast<int32_t>(code);
   return Rect{left, 0, left + TILE_SIZE, TILE_SIZE};
+}
+
+// The animation column of the tile-code table, read once: the code after a
+// pass for every code that has one, -1 for the rest.
+const std::array<int16_t, TILE_CODE_COUNT>& NextFrames() {
+  static const std::array<int16_t, TILE_CODE_COUNT> next = [] {
+    std::array<int16_t, TILE_CODE_COUNT> t{};
+    for (int16_t c = 0; c < TILE_CODE_COUNT; ++c) {
+      const TileRole& role = RoleOf(c);
+      t[static_cast<size_t>(c)] = role.animated ? role.animateTo : int16_t{-1};
+    }
+    return t;
+  }();
+  return next;
 }
 
 bool DrawTile(int x, int y, int16_t code) {
@@ -53,12 +69,14 @@ void RebuildBackground() {
 
 void AnimateTiles() {
   WorldState& w = World();
+  const auto& next = NextFrames();
   for (int x = 0; x < MAP_COLUMNS; ++x) {
     for (int y = 0; y < MAP_ROWS; ++y) {
       int16_t& cell = w.TileMap(x, y);
-      const TileRole& role = RoleOf(cell);
-      if (!role.animated || role.animateTo == cell) continue;
-      cell = role.animateTo;
+      if (cell < 0 || cell >= TILE_CODE_COUNT) continue;  // scenery never changes
+      int16_t to = next[static_cast<size_t>(cell)];
+      if (to < 0 || to == cell) continue;
+      cell = to;
       DrawTile(x, y, cell);  // a tile that cannot be drawn is skipped
     }
   }
@@ -99,6 +117,7 @@ void DrawHud() {
 void DrawText(const std::string& text, int16_t y) {
   WorldState& w = World();
   size_t shown = std::min(text.size(), kMaxLineChars);
+  if (DrawKeptLine(text.substr(0, shown), y)) return;
   for (size_t k = 0; k < shown; ++k) {
     int32_t left = TILE_SIZE * GlyphIndex(text[k]);
     Rect glyph{left, 0, left + TILE_SIZE, TILE_SIZE};

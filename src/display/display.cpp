@@ -1,5 +1,6 @@
 #include "display/display.h"
 
+#include "display/text_lines.h"
 #include "game/failure.h"
 #include "game/platform.h"
 #include "game/world_state.h"
@@ -68,6 +69,7 @@ void CloseDisplay() {
 
 void ReleaseDisplay() {
   WorldState& w = World();
+  ForgetKeptLines();
   w.DroneSheet.reset();
   w.FontSurface.reset();
   w.PlayerSheet.reset();

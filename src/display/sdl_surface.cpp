@@ -74,6 +74,9 @@ void SdlSurface::UseKey(bool keyed) {
   bool want = keyed && hasKey_;
   if (want == keyActive_) return;
   SDL_SetColorKey(surface_, want ? SDL_TRUE : SDL_FALSE, SDL_MapRGB(surface_->format, 0, 0, 0));
+  // A keyed source is run-length encoded, so that its copies skip the black
+  // runs whole; it stays encoded while it is only ever copied keyed.
+  SDL_SetSurfaceRLE(surface_, want ? 1 : 0);
   keyActive_ = want;
 }
 
@@ -88,9 +91,11 @@ bool SdlSurface::BltFast(int32_t x, int32_t y, Surface& src, const Rect& r, bool
   if (r.left < 0 || r.top < 0 || r.right > source->Width() || r.bottom > source->Height()) return false;
   if (x < 0 || y < 0 || x + w > Width() || y + h > Height()) return false;
   source->UseKey(keyed);
+  UseKey(false);  // a surface drawn into is not kept encoded
   SDL_Rect from{r.left, r.top, static_cast<int>(w), static_cast<int>(h)};
   SDL_Rect to{x, y, static_cast<int>(w), static_cast<int>(h)};
-  return SDL_BlitSurface(source->surface_, &from, surface_, &to) == 0;
+  // Both rectangles are known to fit, so SDL's clipping step is skipped.
+  return SDL_LowerBlit(source->surface_, &from, surface_, &to) == 0;
 }
 
 uint32_t SdlSurface::PixelRGB(int x, int y) const {

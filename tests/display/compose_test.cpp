@@ -266,11 +266,16 @@ TEST(DrawTextTest, ALineShowsAtMostFortyCharactersAndAnEmptyOneNothing) {
   auto recording = std::make_shared<RecordingSurface>();
   w.BackBuffer = recording;
   DrawText(std::string(45, 'B'), 32);
-  ASSERT_EQ(recording->copies.size(), 40u);
-  EXPECT_EQ(recording->copies.back().x, 624);
-  EXPECT_EQ(recording->copies.back().y, 32);
-  EXPECT_EQ(recording->copies.back().r.left, 16);
-  EXPECT_TRUE(recording->copies.back().keyed);
+  // Glyph by glyph or as one kept line: 40 cells wide and no more.
+  ASSERT_FALSE(recording->copies.empty());
+  int32_t covered = 0;
+  for (const RecordedCopy& c : recording->copies) {
+    EXPECT_EQ(c.y, 32);
+    EXPECT_TRUE(c.keyed);
+    EXPECT_LE(c.x + (c.r.right - c.r.left), 640);
+    covered += c.r.right - c.r.left;
+  }
+  EXPECT_EQ(covered, 640);
   recording->copies.clear();
   DrawText("", 0);
   EXPECT_TRUE(recording->copies.empty());

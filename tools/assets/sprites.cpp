@@ -44,12 +44,12 @@ bool Gardener(double u, double v, Rgb& out) {
     out = (u > 4.6 && std::abs(std::abs(v) - 1.0) < 0.5) ? Rgb{50, 30, 30} : skin;
     return true;
   }
-  if (r <= 2.2) { out = u > 0.6 ? hatLight : hat; return true; }  // crown
-  if (r <= 2.9) { out = band; return true; }
-  if (r <= 3.9) { out = u < -1.5 ? Shade(hat, 0.8) : hat; return true; }  // brim
+  if (r <= 1.9) { out = u > 0.6 ? hatLight : hat; return true; }  // crown
+  if (r <= 2.6) { out = band; return true; }
+  if (r <= 3.6) { out = u < -1.5 ? Shade(hat, 0.8) : hat; return true; }  // brim
   if (InEllipse(u, v, 4.4, 4.0, 1.3, 1.3) || InEllipse(u, v, 4.4, -4.0, 1.3, 1.3)) { out = skin; return true; }
   if (InEllipse(u, v, 2.2, 4.5, 2.2, 1.4) || InEllipse(u, v, 2.2, -4.5, 2.2, 1.4)) { out = sleeve; return true; }
-  if (InEllipse(u, v, -0.4, 0, 3.6, 5.0)) { out = u < -1.8 ? overallsDark : overalls; return true; }
+  if (InEllipse(u, v, -0.4, 0, 3.8, 5.4)) { out = u < -1.8 ? overallsDark : overalls; return true; }
   if (InEllipse(u, v, -4.4, 2.2, 1.7, 1.5) || InEllipse(u, v, -4.4, -2.2, 1.7, 1.5)) { out = boot; return true; }
   return false;
 }
@@ -81,10 +81,10 @@ bool Chaser(double u, double v, Rgb& out) {
 // Kind 2, the vertical patroller: a calm teal beetle.
 bool Beetle(double u, double v, Rgb& out) {
   const Rgb shell{40, 200, 170}, shellDark{20, 130, 120}, head{30, 90, 90};
-  if (u > 5.5 && u < 7.8 && std::abs(std::abs(v) - (u - 5.5) * 0.9 - 1.2) < 0.55) { out = head; return true; }  // feelers
+  if (u > 5.5 && u < 7.0 && std::abs(std::abs(v) - (u - 5.5) * 0.9 - 1.2) < 0.55) { out = head; return true; }  // feelers
   for (double side : {-1.0, 1.0})
     for (double lu : {-2.5, 0.0, 2.5})
-      if (std::abs(v - side * 6.0) < 1.2 && std::abs(u - lu) < 0.5) { out = head; return true; }  // legs
+      if (std::abs(v - side * 5.4) < 1.6 && std::abs(u - lu) < 0.5) { out = head; return true; }  // legs
   if (InEllipse(u, v, 4.3, 0, 1.8, 2.6)) {
     out = (u > 4.8 && std::abs(std::abs(v) - 1.2) < 0.5) ? Rgb{240, 255, 250} : head;
     return true;

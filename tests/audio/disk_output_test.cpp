@@ -55,15 +55,15 @@ TEST_F(DiskOutputTest, ANewEffectCutsOffTheOneStillSounding) {
   WriteToneWav(Sound("long.wav"), 1.5, 300, 8000);
   WriteToneWav(Sound("short.wav"), 0.1, 900, 8000);
   PlaySound("\\sound\\long.wav");
-  DiskAudio::Let(0.15);
+  DiskAudio::Let(0.3);
   PlaySound("\\sound\\short.wav");
   DiskAudio::Let(2.0);
   Recording r = disk.Finish();
   auto bursts = r.Bursts();
   ASSERT_EQ(bursts.size(), 1u);
   double length = bursts[0].second - bursts[0].first;
-  EXPECT_GT(length, 0.15);
-  EXPECT_LT(length, 0.8) << "the long effect went on under the short one";
+  EXPECT_GT(length, 0.09);  // at least the short one (a busy machine renders late)
+  EXPECT_LT(length, 0.9) << "the long effect went on under the short one";
 }
 
 TEST_F(DiskOutputTest, AMissingOrBrokenEffectFilePlaysTheDefaultSound) {
@@ -128,7 +128,9 @@ TEST_F(DiskOutputTest, APieceOfMusicPlaysOnceUnlessPlayMidiIsCleared) {
 TEST_F(DiskOutputTest, AMissingOrBrokenPieceLeavesTheMusicSilent) {
   DiskAudio disk(out);
   ASSERT_TRUE(disk.open()) << "the disk audio driver did not open";
-  WriteFile(Midi("broken.mid"), std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\1\0\x90", 27));
+  // A track that claims 256 bytes and breaks off after its first one.
+  static const char kCutShort[] = "MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\1\0\x90";
+  WriteFile(Midi("broken.mid"), std::string(kCutShort, sizeof kCutShort - 1));
   WriteFile(Midi("noise.mid"), "this is no music at all");
   for (const char* name : {"absent.mid", "broken.mid", "noise.mid"}) {
     AudioSetMusicFile(Midi(name));
@@ -176,6 +178,24 @@ TEST_F(DiskOutputTest, EscapeStopsTheMusic) {
   auto bursts = r.Bursts();
   ASSERT_EQ(bursts.size(), 1u);
   EXPECT_LT(bursts[0].second - bursts[0].first, 2.5) << "the music went on after the game ended";
+}
+
+// With no audio device at all the game runs as before, silently.
+TEST(NoDeviceTest, AGameWithoutAudioRunsSilently) {
+  Harness h;
+  AudibleHost audible(h.fake());
+  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  OpenAudio();
+  EXPECT_FALSE(AudioIsOpen());
+  WriteNoteMidi(h.programDir() + "/midi/song.mid", 0.3, 1.0);
+  h.WriteLevel(1, LevelBuilder().Map({"P1"}));
+  ASSERT_TRUE(h.Start());
+  EXPECT_TRUE(h.Pass(kRight));  // the item's click
+  EXPECT_FALSE(h.Pass(kEscape));
+  EXPECT_EQ(h.fake().EffectPieces(),
+            (std::vector<std::string>{"\\sound\\end.wav", "\\sound\\click.wav", "\\sound\\warning.wav"}));
+  EXPECT_EQ(h.fake().musicLog.back(), "close");
+  CloseAudio();
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+// The compiler program as authors run it: a sound source becomes the level
+// and script files; a faulty one is named by file, line and column and
+// leaves every output as it was.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "levels/file_io.h"
+#include "levels/level_file.h"
+#include "levels/level_source.h"
+#include "support/level_builder.h"
+
+namespace orch::levels {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelCompiler : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("orch-levelc-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Runs orch-levelc; returns its exit status and keeps what it printed.
+  int Run(const std::string& args) {
+    std::string command = std::string(ORCH_LEVELC) + " " + args + " 2>" + Path("stderr.txt");
+    int status = std::system(command.c_str());
+    printed_ = ReadWholeFile(Path("stderr.txt"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  static std::string Source() {
+    std::string rows;
+    for (int y = 0; y < kRows; ++y) rows += std::string(kColumns, y == 0 ? 'P' : y == 29 ? 'X' : '.') + "\n";
+    std::string triggers = std::string(kColumns, '.') + "\n" + std::string(kColumns - 1, '.') + "7\n";
+    for (int y = 2; y < kRows; ++y) triggers += std::string(kColumns, '.') + "\n";
+    return "text1: A\ntext2: B\ntileset: garden\nmusic: tune1\nfont: amber\n\ntiles\n" + rows + "\ntriggers\n" +
+           triggers + "\nscript 7\nSET_V 5\nPOINT\nend\n";
+  }
+
+  fs::path dir_;
+  std::string printed_;
+};
+
+TEST_F(LevelCompiler, CompilesTheLevelAndItsScriptsAndDecompilesThemBack) {
+  test::WriteFile(Path("a.level"), Source());
+  ASSERT_EQ(Run("compile " + Path("a.level") + " " + Path("out/3.Orl") + " " + Path("scripts")), 0) << printed_;
+  EXPECT_EQ(ReadWholeFile(Path("out/3.Orl")), LevelFileBytes(ParseLevelSource(Source())));
+  EXPECT_EQ(ReadWholeFile(Path("scripts/7.ORS")), "2\r\nSET_V 5\r\nPOINT\r\n");
+  ASSERT_EQ(Run("decompile " + Path("out/3.Orl") + " " + Path("back.level") + " " + Path("scripts")), 0) << printed_;
+  EXPECT_EQ(ReadWholeFile(Path("back.level")), WriteLevelSource(ParseLevelSource(Source())));
+}
+
+TEST_F(LevelCompiler, AFaultySourceIsNamedAndWritesNothing) {
+  std::string source = Source();
+  source.replace(source.find("SET_V 5"), 7, "SET_V 99999");
+  test::WriteFile(Path("bad.level"), source);
+  test::WriteFile(Path("3.Orl"), "the old level");
+  EXPECT_EQ(Run("compile " + Path("bad.level") + " " + Path("3.Orl") + " " + Path("scripts")), 1);
+  EXPECT_NE(printed_.find("bad.level:72:7: error:"), std::string::npos) << printed_;
+  EXPECT_EQ(ReadWholeFile(Path("3.Orl")), "the old level");
+  EXPECT_FALSE(fs::exists(Path("scripts")));
+}
+
+}  // namespace
+}  // namespace orch::levels

@@ -192,9 +192,8 @@ TEST_F(ShippedLevels, TheCompiledSetUsesEveryTileRoleAndScriptCommand) {
         for (int k = 49; k <= 57; ++k) inPlay.insert(k);
       }
       if (c >= 59 && c <= 77) {
-        for (int k = std::max(c, 59); k <= 77; ++k) {
-          if (k >= c || k >= 68) inPlay.insert(k);
-        }
+        // A crusher starting up runs on into the cycle 68..77.
+        for (int k = c; k <= 77; ++k) inPlay.insert(k);
         for (int k = 68; k <= 77; ++k) inPlay.insert(k);
       }
     }

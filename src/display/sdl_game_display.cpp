@@ -17,7 +17,9 @@ bool RefreshesAt60(SDL_Window* window) {
   return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
 }
 
-Uint32 TextureFormat(int depth) { return depth == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888; }
+// Every depth is shown through a true-colour texture: renderers scale that
+// format fastest (a software one scales other formats pixel by pixel).
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_RGB888;
 
 }  // namespace
 
@@ -51,8 +53,8 @@ void SdlGameDisplay::OpenWindow() {
   window_ = SDL_CreateWindow("Orchardia", bounds.x, bounds.y, bounds.w, bounds.h,
                              SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
   if (window_ == nullptr) throw GameFailure(std::string("cannot open the game window: ") + SDL_GetError());
-  if (depth_ == 8) {
-    convert_ = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
+  if (PixelFormatForDepth(depth_) != kTextureFormat) {
+    convert_ = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, kTextureFormat);
     if (convert_ == nullptr) throw GameFailure(std::string("cannot make the frame: ") + SDL_GetError());
   }
   vsync_ = RefreshesAt60(window_);
@@ -75,7 +77,7 @@ bool SdlGameDisplay::MakeRenderer() {
 
 bool SdlGameDisplay::MakeTexture() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, TextureFormat(depth_), SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH,
+  texture_ = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH,
                                SCREEN_HEIGHT);
   if (texture_ == nullptr) return false;
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);

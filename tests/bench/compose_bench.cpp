@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "display/compose.h"
+#include "display/display.h"
 #include "display/sdl_surface.h"
 #include "display/window_platform.h"
 #include "game/main_loop.h"
@@ -70,6 +71,23 @@ void BM_PlainFrameCopy(benchmark::State& state) {
   }
 }
 
+// Showing one frame in the game window, unpaced: the texture update, the
+// scaling to the screen and the present, on whatever renderer the video
+// driver gives (a software one on the dummy driver).
+void BM_PresentFrame(benchmark::State& state) {
+  Harness h;
+  h.WriteLevel(1, OrdinaryLevel());
+  WindowPlatform window(h.programDir(), /*paced=*/false);
+  SetHost(&window);
+  if (!h.Start(1, static_cast<int16_t>(state.range(0)))) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  for (auto _ : state) PresentFrame();
+  World().GameRunning = kFalse;
+  h.Pass();
+}
+
 double CpuSeconds() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -113,7 +131,8 @@ void BM_PacedGameCpu(benchmark::State& state) {
 
 BENCHMARK(BM_ComposePass)->ArgsProduct({{8, 16, 24}, {7, 1, 2, 4}});
 BENCHMARK(BM_PlainFrameCopy)->Arg(8)->Arg(16)->Arg(24);
-BENCHMARK(BM_PacedGameCpu)->Arg(16)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_PresentFrame)->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_PacedGameCpu)->Arg(8)->Arg(16)->Arg(24)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace orch::test

@@ -67,12 +67,22 @@ void RebuildBackground() {
   }
 }
 
+// The map's cells, column by column, as one run of memory when the layer
+// keeps them so (checked at its corners); null otherwise.
+int16_t* CellsInColumnOrder(MapLayer& layer) {
+  int16_t* first = &layer(0, 0);
+  bool columnOrder = &layer(0, 1) == first + 1 && &layer(1, 0) == first + MAP_ROWS &&
+                     &layer(MAP_COLUMNS - 1, MAP_ROWS - 1) == first + MAP_COLUMNS * MAP_ROWS - 1;
+  return columnOrder ? first : nullptr;
+}
+
 void AnimateTiles() {
   WorldState& w = World();
   const auto& next = NextFrames();
+  int16_t* cells = CellsInColumnOrder(w.TileMap);
   for (int x = 0; x < MAP_COLUMNS; ++x) {
     for (int y = 0; y < MAP_ROWS; ++y) {
-      int16_t& cell = w.TileMap(x, y);
+      int16_t& cell = cells != nullptr ? cells[x * MAP_ROWS + y] : w.TileMap(x, y);
       if (cell < 0 || cell >= TILE_CODE_COUNT) continue;  // scenery never changes
       int16_t to = next[static_cast<size_t>(cell)];
       if (to < 0 || to == cell) continue;

@@ -113,6 +113,40 @@ TEST_F(ShippedLevels, EverySolutionReachesTheExitWithoutADeath) {
   }
 }
 
+TEST_F(ShippedLevels, OneGamePlaysThroughEveryLevelToTheCompletionScreen) {
+  // Each solution up to the pass that leaves its level, one after another,
+  // in a single game from level 1: what a player who never dies would do.
+  // The drones carry their state from level to level and the random source
+  // is not seeded again, so this is more than the replays one by one.
+  std::vector<orch::test::KeySet> keys;
+  for (const ShippedLevel& level : set()) {
+    ReplayResult r = Replay(set(), level.number, level.solution);
+    ASSERT_TRUE(r.finished) << level.name << ": " << r.failure;
+    for (int i = 0; i < r.passes; ++i) {
+      uint8_t k = level.solution.passes[static_cast<size_t>(i)];
+      keys.push_back(static_cast<orch::test::KeySet>(((k & kKeyLeft) ? orch::test::kLeft : 0) |
+                                                     ((k & kKeyUp) ? orch::test::kUp : 0) |
+                                                     ((k & kKeyRight) ? orch::test::kRight : 0) |
+                                                     ((k & kKeyDown) ? orch::test::kDown : 0)));
+    }
+  }
+  orch::test::Harness h;
+  for (const ShippedLevel& level : set()) {
+    InstallLevelPictures(h.programDir(), level.data);
+    orch::test::WriteFile(h.levelDir() + "/" + std::to_string(level.number) + ".Orl", LevelFileBytes(level.data));
+    for (const auto& [n, lines] : level.data.scripts) h.WriteScript(n, ScriptFileBytes(lines));
+  }
+  h.fake().forcedSeed = set().front().solution.seed;
+  h.PlayScripted(keys);
+  for (const auto& box : h.fake().boxes) {
+    EXPECT_TRUE(box.title != "Drowning" && box.title != "Crushed" && box.title != "Robot" && box.title != "Death")
+        << box.title << " on level " << h.world().LevelNumber;
+  }
+  EXPECT_TRUE(h.completed()) << "the game stopped on level " << h.world().LevelNumber;
+  EXPECT_EQ(h.fake().completions, 1);
+  EXPECT_GT(h.fake().completionScore, 0);
+}
+
 TEST_F(ShippedLevels, ALevelChangedUnderItsSolutionFailsTheReplay) {
   // Level 2 without its key: the door stays shut and the solution stalls.
   std::vector<ShippedLevel> changed = set();

@@ -56,6 +56,13 @@ TEST_F(LevelCompiler, CompilesTheLevelAndItsScriptsAndDecompilesThemBack) {
   EXPECT_EQ(ReadWholeFile(Path("back.level")), WriteLevelSource(ParseLevelSource(Source())));
 }
 
+TEST_F(LevelCompiler, RefusesToDecompileALevelWhoseFieldsEndInCrLf) {
+  test::WriteFile(Path("crlf.Orl"), test::LevelBuilder().Bytes("\r\n"));
+  EXPECT_EQ(Run("decompile " + Path("crlf.Orl") + " " + Path("crlf.level")), 1);
+  EXPECT_NE(printed_.find("field 2 holds a line feed; are the fields ended by CR LF"), std::string::npos) << printed_;
+  EXPECT_FALSE(fs::exists(Path("crlf.level")));
+}
+
 TEST_F(LevelCompiler, AFaultySourceIsNamedAndWritesNothing) {
   std::string source = Source();
   source.replace(source.find("SET_V 5"), 7, "SET_V 99999");

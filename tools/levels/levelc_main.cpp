@@ -64,6 +64,20 @@ int Decompile(const std::string& levelPath, const std::string& target, const std
     std::fprintf(stderr, "%s: error: %s\n", levelPath.c_str(), e.what());
     return 1;
   }
+  // A text field with a control character has no place in a source line.
+  // A line feed there most often means a file whose fields end in CR LF.
+  const std::string* texts[] = {&level.note,  &level.text1, &level.text2, &level.tileset,
+                                &level.music, &level.note2, &level.font};
+  for (int f = 0; f < 7; ++f) {
+    for (char c : *texts[f]) {
+      if (static_cast<unsigned char>(c) < ' ' || c == 127) {
+        std::fprintf(stderr, "%s: error: field %d holds a %s; %s\n", levelPath.c_str(), f + 1,
+                     c == '\n' ? "line feed" : "control character",
+                     c == '\n' ? "are the fields ended by CR LF instead of a lone CR?" : "a source cannot hold it");
+        return 1;
+      }
+    }
+  }
   if (LevelFileBytes(level) != bytes) {
     std::fprintf(stderr, "%s: warning: not in the compiler's own form; compiling the source gives different bytes\n",
                  levelPath.c_str());

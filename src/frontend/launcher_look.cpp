@@ -46,7 +46,9 @@ QFont NimrodFont(double points, bool bold) {
   return Font("FreeSerif", points, bold ? QFont::Bold : QFont::Normal, false);
 }
 
-QFont DialogFont() { return ArialFont(8.25, false); }
+// The old dialog font was a little narrower than its stand-in; one pixel less
+// keeps every label clear of the box beside it.
+QFont DialogFont() { return ArialFont(7.5, false); }
 
 void SetTextColour(QWidget* widget, const QColor& text) {
   QPalette p = widget->palette();

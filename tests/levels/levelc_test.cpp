@@ -2,6 +2,8 @@
 // and script files; a faulty one is named by file, line and column and
 // leaves every output as it was.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>

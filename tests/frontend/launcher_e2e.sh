@@ -121,9 +121,15 @@ xdotool key Return
 game=$(wait_game) || fail "the game window never came up"
 sleep 1
 timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
-hold Right 0.6
-hold Escape 0.4
-wait_game_gone || fail "Escape did not end the game"
+# A pass reads the keys once; a slow build needs the keys held a while.
+hold Right 1.5
+# Escape stays down until the game has gone.
+xdotool keydown Escape
+gone=0
+wait_game_gone && gone=1
+xdotool keyup Escape
+sleep 0.5
+[ "$gone" -eq 1 ] || fail "Escape did not end the game"
 kill -0 "$pid" 2>/dev/null || fail "the program ended with the game"
 
 # Save as a new profile.

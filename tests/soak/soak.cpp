@@ -74,12 +74,12 @@ int main(int argc, char** argv) {
     int level = levels[next++ % levels.size()];
     ++games;
     if (!h.Start(static_cast<int16_t>(level))) {
-      if (h.completed()) {
-        ++completions;
-      } else {
-        ++failedStarts;
-        std::fprintf(stderr, "soak: the start of level %d failed\n", level);
-      }
+      // A shipped level always starts: a failed start or one that goes
+      // straight to the completion screen is a finding.
+      ++failedStarts;
+      std::fprintf(stderr, "soak: the start of level %d failed%s\n", level,
+                   h.completed() ? " (it went to the completion screen)" : "");
+      if (failedStarts > 10) break;
       continue;
     }
     // A game runs for a few thousand passes, or until it ends by itself.

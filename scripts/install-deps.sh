@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-mixer-dev
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
-  fluidsynth libfluidsynth-dev fluid-soundfont-gm
+  fluidsynth libfluidsynth-dev timgm6mb-soundfont fluid-soundfont-gm
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick

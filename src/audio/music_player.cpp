@@ -67,7 +67,10 @@ void ReleaseMusic() {
 std::string FindSoundFont() {
   // A soundfont named in SDL_SOUNDFONTS is taken by the mixer before ours.
   if (const char* chosen = std::getenv("SDL_SOUNDFONTS"); chosen != nullptr && *chosen != '\0') return chosen;
-  for (const char* candidate : {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
+  // The small General MIDI font loads in a blink, so a level start never
+  // stalls on it; the large one is the fallback.
+  for (const char* candidate : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+                                "/usr/share/sounds/sf2/default-GM.sf2",
                                 "/usr/share/soundfonts/FluidR3_GM.sf2", "/usr/share/soundfonts/default.sf2"}) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(candidate, ec)) return candidate;

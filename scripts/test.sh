@@ -20,3 +20,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORCH_SANITIZE=ON \
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE no-sanitize
+
+echo "== a short run of every fuzz target"
+scripts/fuzz.sh "${ORCH_FUZZ_SECONDS:-30}"
+
+echo "== every test passed"

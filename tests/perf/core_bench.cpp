@@ -4,6 +4,7 @@
 // script of 100 lines.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +12,7 @@
 #include "game/level_flow.h"
 #include "game/level_loader.h"
 #include "game/main_loop.h"
+#include "game/tiles.h"
 #include "game/world_state.h"
 #include "gameplay/drones.h"
 #include "gameplay/player.h"
@@ -45,9 +47,40 @@ void StartBusyGame(Harness& h, int16_t depth) {
   World().HudVisible = kTrue;
 }
 
-void BM_PassWithoutPresenting(benchmark::State& state) {
-  Harness h;
-  StartBusyGame(h, static_cast<int16_t>(state.range(0)));
+// Copies the shipped pictures and levels into the harness and starts the
+// shipped level with the most animated cells.
+int StartShippedGame(Harness& h, int16_t depth) {
+  namespace fs = std::filesystem;
+  int busiest = 1;
+  size_t most = 0;
+  for (const char* folder : {"gfx", "scripts", "levels"}) {
+    fs::path from = fs::path(ORCH_PROGRAM_DIR) / folder;
+    if (!fs::exists(from)) continue;
+    for (const auto& entry : fs::directory_iterator(from)) {
+      fs::copy_file(entry.path(), fs::path(h.programDir()) / folder / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
+    }
+  }
+  for (int n = 1; fs::exists(h.levelDir() + "/" + std::to_string(n) + ".Orl"); ++n) {
+    h.Start(static_cast<int16_t>(n), depth);
+    size_t animated = 0;
+    for (int x = 0; x < 40; ++x) {
+      for (int y = 0; y < 30; ++y) animated += RoleOf(World().TileMap(x, y)).animated ? 1 : 0;
+    }
+    if (animated > most) {
+      most = animated;
+      busiest = n;
+    }
+    World().GameRunning = kFalse;
+    h.Pass();
+  }
+  h.Start(static_cast<int16_t>(busiest), depth);
+  h.Pass();
+  World().HudVisible = kTrue;
+  return busiest;
+}
+
+void RunPassWithoutPresenting(benchmark::State& state) {
   for (auto _ : state) {
     HandlePlayerKeys();
     HandleGameKeys();
@@ -60,7 +93,22 @@ void BM_PassWithoutPresenting(benchmark::State& state) {
     DrawHud();
   }
 }
+
+// A pass on the shipped level with the most animated cells.
+void BM_PassWithoutPresenting(benchmark::State& state) {
+  Harness h;
+  state.counters["level"] = StartShippedGame(h, static_cast<int16_t>(state.range(0)));
+  RunPassWithoutPresenting(state);
+}
 BENCHMARK(BM_PassWithoutPresenting)->Arg(8)->Arg(16)->Arg(24);
+
+// The worst case: 880 animated cells, every one redrawn in every pass.
+void BM_PassEveryCellAnimated(benchmark::State& state) {
+  Harness h;
+  StartBusyGame(h, static_cast<int16_t>(state.range(0)));
+  RunPassWithoutPresenting(state);
+}
+BENCHMARK(BM_PassEveryCellAnimated)->Arg(8)->Arg(16)->Arg(24);
 
 void BM_FrameCopyFloor(benchmark::State& state) {
   Harness h;

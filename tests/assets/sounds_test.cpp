@@ -37,16 +37,16 @@ TEST_F(Audio, EffectsOpenAndAreShortAudibleAndUnclipped) {
     ASSERT_NE(chunk, nullptr) << Mix_GetError();
     Mix_FreeChunk(chunk);
 
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wave;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &data, &bytes), nullptr) << SDL_GetError();
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
-    EXPECT_TRUE(spec.freq == 22050 || spec.freq == 44100) << spec.freq;
-    EXPECT_TRUE(spec.channels == 1 || spec.channels == 2);
+    ASSERT_NE(SDL_LoadWAV(file.c_str(), &wave, &data, &bytes), nullptr) << SDL_GetError();
+    EXPECT_EQ(wave.format, AUDIO_S16LSB);
+    EXPECT_TRUE(wave.freq == 22050 || wave.freq == 44100) << wave.freq;
+    EXPECT_TRUE(wave.channels == 1 || wave.channels == 2);
     const auto* samples = reinterpret_cast<const Sint16*>(data);
     size_t count = bytes / 2;
-    double seconds = static_cast<double>(count) / spec.channels / spec.freq;
+    double seconds = static_cast<double>(count) / wave.channels / wave.freq;
     EXPECT_GE(seconds, 0.05);
     EXPECT_LE(seconds, 1.5);
     int peak = 0;

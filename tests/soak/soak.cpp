@@ -3,7 +3,11 @@
 // must never fail, and memory must stay flat. Prints what it saw; exits 1 on
 // any finding.
 //
-//   orchardia_soak <program-dir> <passes> [seed]
+//   orchardia_soak <program-dir> <passes> [seed] [allowed growth in kB]
+//
+// The allowed growth is 16 MB; 0 turns the memory check off, for builds
+// whose allocator keeps freed memory on purpose (AddressSanitizer's
+// quarantine), where LeakSanitizer watches for leaks instead.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,12 +52,13 @@ std::vector<int> ShippedLevels(const fs::path& levels) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: orchardia_soak <program-dir> <passes> [seed]\n");
+    std::fprintf(stderr, "usage: orchardia_soak <program-dir> <passes> [seed] [allowed growth in kB]\n");
     return 2;
   }
   const fs::path source = argv[1];
   const long total = std::atol(argv[2]);
   const unsigned seed = argc > 3 ? static_cast<unsigned>(std::atol(argv[3])) : 1u;
+  const long allowedGrowthKb = argc > 4 ? std::atol(argv[4]) : 16 * 1024;
 
   Harness h;
   for (const char* folder : {"gfx", "sound", "midi", "scripts", "levels"}) {
@@ -101,7 +106,7 @@ int main(int argc, char** argv) {
   std::printf("soak: %ld passes, %ld games, %ld completions, %ld failed starts\n", passes, games, completions,
               failedStarts);
   std::printf("soak: resident %ld kB after warm-up, %ld kB at the end, peak %ld kB\n", rssAfterWarmUp, rssEnd, peak);
-  bool grew = rssAfterWarmUp > 0 && rssEnd - rssAfterWarmUp > 16 * 1024;
+  bool grew = allowedGrowthKb > 0 && rssAfterWarmUp > 0 && rssEnd - rssAfterWarmUp > allowedGrowthKb;
   if (grew) std::fprintf(stderr, "soak: memory grew by %ld kB\n", rssEnd - rssAfterWarmUp);
   return (failedStarts > 0 || grew) ? 1 : 0;
 }

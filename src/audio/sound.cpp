@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "game/failure.h"
+#include "game/numbers.h"
 #include "game/paths.h"
 #include "game/platform.h"
 #include "game/settings.h"
@@ -25,38 +26,13 @@ std::string Lower(std::string s) {
   return s;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A plain decimal number: sign, digits with an optional fraction, an optional
-// exponent. Nothing else may follow. strtod alone would also take "inf",
-// "nan" and hexadecimal forms, which no switch ever holds.
-bool IsDecimalNumber(const std::string& t) {
-  size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && IsDigit(t[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    size_t expDigits = 0;
-    while (i < t.size() && IsDigit(t[i])) ++i, ++expDigits;
-    if (expDigits == 0) return false;
-  }
-  return i == t.size();
-}
-
 }  // namespace
 
 std::optional<bool> ReadSwitch(const std::string& text) {
   std::string t = Lower(Trimmed(text));
   if (t == "true") return true;
   if (t == "false") return false;
-  if (!IsDecimalNumber(t)) return std::nullopt;
+  if (!IsPlainDecimal(t)) return std::nullopt;
   // "0.0001e-400" underflows to zero, which is off, as its value says.
   return std::strtod(t.c_str(), nullptr) != 0.0;
 }

@@ -15,6 +15,12 @@ namespace orch {
 // hexadecimal or octal integer instead. No leading number gives 0.
 double TextToNumber(std::string_view text);
 
+// Whether the whole text is one plain decimal number: an optional sign,
+// digits with an optional fraction (at least one digit in all), and an
+// optional exponent with digits. Nothing else, not even blanks, may stand in
+// it; unlike the C library it takes no "inf", "nan" or hexadecimal forms.
+bool IsPlainDecimal(std::string_view text);
+
 // Rounds to the nearest integer, halves to even (2.5 -> 2, 3.5 -> 4).
 double RoundHalfEven(double value);
 

@@ -80,8 +80,10 @@ void AnimateTiles() {
   WorldState& w = World();
   const auto& next = NextFrames();
   int16_t* cells = CellsInColumnOrder(w.TileMap);
-  for (int x = 0; x < MAP_COLUMNS; ++x) {
-    for (int y = 0; y < MAP_ROWS; ++y) {
+  // Row by row: neighbouring tiles then share the picture's rows in memory.
+  // Cells change independently of each other, so the order shows nowhere.
+  for (int y = 0; y < MAP_ROWS; ++y) {
+    for (int x = 0; x < MAP_COLUMNS; ++x) {
       int16_t& cell = cells != nullptr ? cells[x * MAP_ROWS + y] : w.TileMap(x, y);
       if (cell < 0 || cell >= TILE_CODE_COUNT) continue;  // scenery never changes
       int16_t to = next[static_cast<size_t>(cell)];

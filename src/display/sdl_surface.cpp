@@ -1,6 +1,9 @@
 #include "display/sdl_surface.h"
 
 #include <array>
+#include <typeinfo>
+
+#include "display/pixel_rows.h"
 
 #include "game/failure.h"
 
@@ -39,7 +42,8 @@ Uint32 PixelFormatForDepth(int bitsPerPixel) {
   }
 }
 
-SdlSurface::SdlSurface(SDL_Surface* surface) : surface_(surface) {}
+SdlSurface::SdlSurface(SDL_Surface* surface)
+    : surface_(surface), blackKey_(SDL_MapRGB(surface->format, 0, 0, 0)) {}
 
 SdlSurface::~SdlSurface() { SDL_FreeSurface(surface_); }
 
@@ -70,28 +74,56 @@ std::shared_ptr<SdlSurface> SdlSurface::Load(const std::string& path, int bitsPe
   return target;
 }
 
+namespace {
+
+// Two surfaces whose pixels mean the same colours, so a copy between them
+// moves bytes without converting them.
+bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
+  return a->format->format == b->format->format && a->format->palette == b->format->palette;
+}
+
+}  // namespace
+
 void SdlSurface::UseKey(bool keyed) {
   bool want = keyed && hasKey_;
   if (want == keyActive_) return;
-  SDL_SetColorKey(surface_, want ? SDL_TRUE : SDL_FALSE, SDL_MapRGB(surface_->format, 0, 0, 0));
-  // A keyed source is run-length encoded, so that its copies skip the black
-  // runs whole; it stays encoded while it is only ever copied keyed.
-  SDL_SetSurfaceRLE(surface_, want ? 1 : 0);
+  SDL_SetColorKey(surface_, want ? SDL_TRUE : SDL_FALSE, blackKey_);
   keyActive_ = want;
 }
 
 void SdlSurface::SetBlackColourKey() { hasKey_ = true; }
 
 bool SdlSurface::BltFast(int32_t x, int32_t y, Surface& src, const Rect& r, bool keyed) {
-  auto* source = dynamic_cast<SdlSurface*>(&src);
-  if (source == nullptr) return false;
+  // Every surface of the game is ours; a cast checked by exact type costs
+  // far less than a general one, and this runs for every tile.
+  if (typeid(src) != typeid(SdlSurface)) return false;
+  auto* source = static_cast<SdlSurface*>(&src);
   int64_t w = static_cast<int64_t>(r.right) - r.left;
   int64_t h = static_cast<int64_t>(r.bottom) - r.top;
   if (w <= 0 || h <= 0) return false;
   if (r.left < 0 || r.top < 0 || r.right > source->Width() || r.bottom > source->Height()) return false;
   if (x < 0 || y < 0 || x + w > Width() || y + h > Height()) return false;
+  keyed = keyed && source->hasKey_;
+  SDL_Surface* s = source->surface_;
+  SDL_Surface* d = surface_;
+  // Between surfaces of one format a copy moves rows directly; SDL's blit
+  // (below) remains for anything else.
+  if (s != d && SamePixels(s, d) && !SDL_MUSTLOCK(s) && !SDL_MUSTLOCK(d) && s->pixels != nullptr &&
+      d->pixels != nullptr) {
+    int bpp = d->format->BytesPerPixel;
+    const auto* from = static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(r.top) * s->pitch + r.left * bpp;
+    auto* to = static_cast<Uint8*>(d->pixels) + static_cast<ptrdiff_t>(y) * d->pitch + x * bpp;
+    if (!keyed) {
+      CopyPixelRows(from, s->pitch, to, d->pitch, static_cast<size_t>(w) * bpp, static_cast<int>(h));
+      return true;
+    }
+    if (CopyKeyedPixelRows(from, s->pitch, to, d->pitch, static_cast<int>(w), static_cast<int>(h), bpp,
+                           source->blackKey_)) {
+      return true;
+    }
+  }
   source->UseKey(keyed);
-  UseKey(false);  // a surface drawn into is not kept encoded
+  UseKey(false);
   SDL_Rect from{r.left, r.top, static_cast<int>(w), static_cast<int>(h)};
   SDL_Rect to{x, y, static_cast<int>(w), static_cast<int>(h)};
   // Both rectangles are known to fit, so SDL's clipping step is skipped.

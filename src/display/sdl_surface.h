@@ -40,6 +40,7 @@ class SdlSurface : public Surface {
   void UseKey(bool keyed);
 
   SDL_Surface* surface_;
+  Uint32 blackKey_;  // black in the surface's format, the colour key
   bool hasKey_ = false;
   bool keyActive_ = false;
 };

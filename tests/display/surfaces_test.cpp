@@ -202,6 +202,58 @@ TEST_P(SurfaceDepthTest, AMissingOrUnreadableBitmapIsAFailure) {
   EXPECT_THROW(CreateBlankSurface(16, -1), GameFailure);
 }
 
+// Our copies against SDL's own blitter on the same pixels: tiles at their
+// three row widths, odd sizes that leave a tail after the 16-byte blocks,
+// whole text lines, single pixels; plain and keyed, over noisy pictures in
+// which about one pixel in three is the key.
+TEST_P(SurfaceDepthTest, CopiesMatchSdlsOwnBlitterPixelForPixel) {
+  struct Case {
+    Rect from;
+    int32_t x, y;
+  };
+  const Case cases[] = {{{16, 0, 32, 16}, 32, 48},  {{0, 0, 16, 16}, 624, 464}, {{3, 1, 16, 6}, 7, 9},
+                        {{0, 0, 640, 16}, 0, 96},   {{5, 5, 6, 6}, 0, 0},       {{1, 2, 41, 5}, 599, 477},
+                        {{0, 0, 640, 480}, 0, 0}};
+  const int depth = GetParam();
+  auto noisy = [&](uint32_t seed) {
+    auto s = SdlSurface::Create(640, 480, depth);
+    SDL_Surface* raw = s->Raw();
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        Uint32 rgb = (seed >> 8) % 3 == 0 ? 0 : (seed >> 8);
+        SDL_Rect px{x, y, 1, 1};
+        SDL_FillRect(raw, &px, SDL_MapRGB(raw->format, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+      }
+    }
+    return s;
+  };
+  auto copyOf = [&](SdlSurface& s) {
+    auto c = SdlSurface::Create(640, 480, depth);
+    std::memcpy(c->Raw()->pixels, s.Raw()->pixels, static_cast<size_t>(s.Raw()->pitch) * 480);
+    return c;
+  };
+  auto src = noisy(1), before = noisy(2);
+  src->SetBlackColourKey();
+  for (bool keyed : {false, true}) {
+    for (const Case& c : cases) {
+      auto ours = copyOf(*before), sdlSrc = copyOf(*src), theirs = copyOf(*before);
+      ASSERT_TRUE(ours->BltFast(c.x, c.y, *src, c.from, keyed));
+      SDL_SetSurfaceBlendMode(sdlSrc->Raw(), SDL_BLENDMODE_NONE);
+      SDL_SetColorKey(sdlSrc->Raw(), keyed ? SDL_TRUE : SDL_FALSE, SDL_MapRGB(sdlSrc->Raw()->format, 0, 0, 0));
+      SDL_Rect from{c.from.left, c.from.top, c.from.right - c.from.left, c.from.bottom - c.from.top};
+      SDL_Rect to{c.x, c.y, from.w, from.h};
+      ASSERT_EQ(SDL_BlitSurface(sdlSrc->Raw(), &from, theirs->Raw(), &to), 0);
+      int differing = 0;
+      for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) differing += ours->PixelRGB(x, y) != theirs->PixelRGB(x, y) ? 1 : 0;
+      }
+      EXPECT_EQ(differing, 0) << (keyed ? "keyed " : "plain ") << from.w << "x" << from.h << " at " << c.x << ","
+                              << c.y;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Depths, SurfaceDepthTest, ::testing::ValuesIn(kDepths),
                          [](const auto& info) { return std::to_string(info.param) + "bit"; });
 

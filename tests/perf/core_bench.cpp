@@ -102,6 +102,33 @@ void BM_PassWithoutPresenting(benchmark::State& state) {
 }
 BENCHMARK(BM_PassWithoutPresenting)->Arg(8)->Arg(16)->Arg(24);
 
+// The same pass split into its steps, to show where the time goes.
+template <int Step>
+void BM_PassStep(benchmark::State& state) {
+  Harness h;
+  StartShippedGame(h, static_cast<int16_t>(state.range(0)));
+  for (auto _ : state) {
+    if constexpr (Step == 0) {
+      HandlePlayerKeys();
+      HandleGameKeys();
+      UpdateDrones();
+      CheckDroneContact();
+      RunTriggerScript();
+      UpdateClock();
+    } else if constexpr (Step == 1) {
+      AnimateTiles();
+    } else if constexpr (Step == 2) {
+      ComposeFrame();
+    } else {
+      DrawHud();
+    }
+  }
+}
+BENCHMARK(BM_PassStep<0>)->Name("BM_PassStep/logic")->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_PassStep<1>)->Name("BM_PassStep/AnimateTiles")->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_PassStep<2>)->Name("BM_PassStep/ComposeFrame")->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_PassStep<3>)->Name("BM_PassStep/DrawHud")->Arg(8)->Arg(16)->Arg(24);
+
 // The worst case: 880 animated cells, every one redrawn in every pass.
 void BM_PassEveryCellAnimated(benchmark::State& state) {
   Harness h;

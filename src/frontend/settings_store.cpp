@@ -45,7 +45,9 @@ void StoreWriteSetting(const std::string& key, const std::string& value) {
   store.setValue(QString::fromStdString(key), QString::fromStdString(value));
   store.endGroup();
   store.sync();
-  if (store.status() != QSettings::NoError) throw GameFailure("the settings could not be saved");
+  // A file that was not settings text reports FormatError, although the sync
+  // has written it afresh with the new value: that is no failed write.
+  if (store.status() == QSettings::AccessError) throw GameFailure("the settings could not be saved");
 }
 
 bool SettingIsShowable(const std::string& key, const std::string& text) {

@@ -9,7 +9,8 @@ namespace orch {
 // The stored text of key, or fallback when the key is absent. Never writes.
 std::string StoreReadSetting(const std::string& key, const std::string& fallback);
 // Creates or replaces the key's text. Throws GameFailure when the store
-// cannot be written (a read-only or broken configuration folder).
+// cannot be written (a read-only or broken configuration folder); a file of
+// garbage is no obstacle, it is written afresh.
 void StoreWriteSetting(const std::string& key, const std::string& value);
 
 // The three entries of the colour-depth list, exactly as stored.

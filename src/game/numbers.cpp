@@ -28,6 +28,8 @@ double RadixNumber(const std::string& s, size_t pos, int radix) {
     if (digit >= radix) break;
     value = value * radix + digit;
   }
+  // As with a decimal number, digits beyond what a double holds are a failure.
+  if (!std::isfinite(value)) throw GameFailure("number too large: " + s);
   return value;
 }
 

@@ -12,7 +12,8 @@ namespace orch {
 // Blanks, tabs and line feeds anywhere are skipped; then an optional sign,
 // digits, an optional fraction (always a full stop) and an optional exponent
 // are read up to the first character that does not fit. "&H" and "&O" read a
-// hexadecimal or octal integer instead. No leading number gives 0.
+// hexadecimal or octal integer instead. No leading number gives 0; a number
+// too large for a double, in any of the three forms, throws GameFailure.
 double TextToNumber(std::string_view text);
 
 // Whether the whole text is one plain decimal number: an optional sign,

@@ -1,8 +1,11 @@
 #include "game/level_loader.h"
 
+#include <filesystem>
 #include <fstream>
+#include <ios>
 #include <iterator>
 #include <string_view>
+#include <system_error>
 
 #include "display/display.h"
 #include "game/failure.h"
@@ -25,8 +28,11 @@ class FieldReader {
   explicit FieldReader(std::string text) : text_(std::move(text)) {}
 
   std::string_view Next() {
-    size_t cr = text_.find('\r', pos_);
-    if (cr == std::string::npos) throw GameFailure("level file has too few fields");
+    // Fields are mostly a digit or two: a plain scan beats a library search
+    // started afresh for each of the 3600 cells.
+    size_t cr = pos_;
+    while (cr < text_.size() && text_[cr] != '\r') ++cr;
+    if (cr == text_.size()) throw GameFailure("level file has too few fields");
     if (cr + 1 > kMaxFieldPosition) throw GameFailure("level file field beyond position 32767");
     std::string_view field(text_.data() + pos_, cr - pos_);
     pos_ = cr + 1;
@@ -43,9 +49,17 @@ class FieldReader {
 // The one quoted item of the file: leading blanks, a double quote, the text,
 // the closing double quote; anything after it is ignored.
 std::string ReadQuotedItem(const std::string& path) {
+  // A folder opens like a file on this system and fails only when read.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) throw GameFailure("no level file " + path);
   std::ifstream in(path, std::ios::binary);
   if (!in) throw GameFailure("cannot open level file " + path);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    throw GameFailure("cannot read level file " + path);
+  }
   if (in.bad()) throw GameFailure("cannot read level file " + path);
   size_t open = bytes.find_first_not_of(" \t");
   if (open == std::string::npos || bytes[open] != '"') throw GameFailure("level file is not quoted");
@@ -54,7 +68,19 @@ std::string ReadQuotedItem(const std::string& path) {
   return bytes.substr(open + 1, close - open - 1);
 }
 
-int16_t CellValue(std::string_view field) { return ToInt16(TextToNumber(field)); }
+int16_t CellValue(std::string_view field) {
+  // Nearly every cell is one to four plain digits, whose value needs no
+  // general number reading.
+  if (!field.empty() && field.size() <= 4) {
+    int value = 0;
+    for (char c : field) {
+      if (c < '0' || c > '9') return ToInt16(TextToNumber(field));
+      value = value * 10 + (c - '0');
+    }
+    return static_cast<int16_t>(value);
+  }
+  return ToInt16(TextToNumber(field));
+}
 
 // A name from the level file that becomes part of a path below the program
 // directory must stay a plain file name.

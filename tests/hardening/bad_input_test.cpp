@@ -57,7 +57,6 @@ struct LevelRow {
   void (*arrange)(BadInput&);  // writes level 1 and whatever lies around it
   bool starts;                 // the game starts; otherwise the completion screen ends it
   bool unreadable = false;
-  const char* openFault = nullptr;  // what still goes wrong; the row waits for the loader's fix
 };
 
 const LevelRow kLevelRows[] = {
@@ -94,10 +93,9 @@ const LevelRow kLevelRows[] = {
        BadInput::MakeUnreadable(LevelPath(t, 1));
      },
      false, true},
-    // A file that opens but cannot be read must end the game like any other
-    // failed load; the loader lets the stream's read error escape instead.
-    {"FolderInPlaceOfTheFile", [](BadInput& t) { fs::create_directories(LevelPath(t, 1)); }, false, false,
-     "the read error escapes the level loader as std::ios_base::failure, past its handler"},
+    // A folder opens like a file here and fails only when read: it must end
+    // the game like any other failed load, not escape the loader.
+    {"FolderInPlaceOfTheFile", [](BadInput& t) { fs::create_directories(LevelPath(t, 1)); }, false},
     // Names that climb out of gfx find a bitmap that would load there.
     {"TilesetClimbsOut",
      [](BadInput& t) {
@@ -147,7 +145,6 @@ TEST_P(LevelFileTest, StartsOrEndsInTheCompletionScreen) {
   if (row.unreadable && SkipAsRoot()) GTEST_SKIP() << kRootReadsAnything;
   row.arrange(*this);
   Seal();
-  if (row.openFault) GTEST_SKIP() << "open fault: " << row.openFault;
 
   bool started = h.Start();
   EXPECT_EQ(started, row.starts);

@@ -1,5 +1,6 @@
 #include "display/display.h"
 
+#include "display/kept_pictures.h"
 #include "display/text_lines.h"
 #include "game/failure.h"
 #include "game/platform.h"
@@ -41,8 +42,12 @@ SurfacePtr CreateBlankSurface(int width, int height) {
 }
 
 SurfacePtr LoadBitmapSurface(const std::string& fullPath) {
-  SurfacePtr s = Device().LoadBitmap(fullPath);
+  DisplayDevice& device = Device();
+  const DisplayPtr& display = World().DisplayDevice;
+  if (SurfacePtr kept = KeptPicture(fullPath, display)) return kept;
+  SurfacePtr s = device.LoadBitmap(fullPath);
   s->SetBlackColourKey();
+  KeepPicture(fullPath, display, s);
   return s;
 }
 
@@ -70,6 +75,7 @@ void CloseDisplay() {
 void ReleaseDisplay() {
   WorldState& w = World();
   ForgetKeptLines();
+  ForgetKeptPictures();
   w.DroneSheet.reset();
   w.FontSurface.reset();
   w.PlayerSheet.reset();

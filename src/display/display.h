@@ -15,8 +15,10 @@ void OpenDisplay();
 // A new off-screen surface with the black colour key; pixels undefined.
 SurfacePtr CreateBlankSurface(int width, int height);
 
-// A new off-screen surface holding the bitmap file at fullPath, with the
-// black colour key. Throws GameFailure for a missing or unreadable file.
+// An off-screen surface holding the bitmap file at fullPath, with the black
+// colour key. Throws GameFailure for a missing or unreadable file. The same
+// unchanged file loaded again on the same display gives the same surface, so
+// a loaded picture is only ever drawn from, never into.
 SurfacePtr LoadBitmapSurface(const std::string& fullPath);
 
 // Shows BackBuffer. A lost screen is restored and that frame is not shown.

@@ -29,6 +29,8 @@ std::string ResolvePath(const std::string& path) {
   for (char& c : p) {
     if (c == '\\') c = '/';
   }
+  std::error_code exactError;
+  if (fs::exists(p, exactError)) return p;  // every part already matches exactly
   fs::path input(p);
   fs::path result = input.root_path();
   for (const fs::path& part : input.relative_path()) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "display/compose.h"
+#include "game/level_loader.h"
 #include "game/world_state.h"
 #include "pixels.h"
 #include "support/fixture_gfx.h"
@@ -155,6 +160,35 @@ TEST_P(ComposeTest, HidingTheHudRebuildsTheBackgroundOnceAPassLater) {
   w.TileMap(12, 12) = 1;
   h.Passes(5);
   EXPECT_EQ(CellEdge(12, 12), Tile(0)) << "the background was rebuilt a second time";
+}
+
+// A level loaded again draws from the tileset it kept, unless the file has
+// changed since: then the new pictures show.
+TEST_P(ComposeTest, AReloadedLevelKeepsItsTilesetUntilTheFileChanges) {
+  StartOn(LevelBuilder().Map({"P..."}));
+  SurfacePtr first = w.TilesetSurface;
+  std::string level = h.levelDir() + "/1.Orl";
+  LoadLevel(level);
+  EXPECT_EQ(w.TilesetSurface, first);
+
+  // The same size, other pixels, written later.
+  namespace fs = std::filesystem;
+  fs::path tiles = fs::path(h.programDir()) / "gfx" / "tiles.bmp";
+  std::string bytes;
+  {
+    std::ifstream in(tiles, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  for (size_t i = 54; i < bytes.size(); ++i) bytes[i] = static_cast<char>(~bytes[i]);
+  auto written = fs::last_write_time(tiles);
+  std::ofstream(tiles, std::ios::binary | std::ios::trunc) << bytes;
+  fs::last_write_time(tiles, written + std::chrono::seconds(1));
+
+  LoadLevel(level);
+  EXPECT_NE(w.TilesetSurface, first);
+  RebuildBackground();
+  ComposeFrame();
+  EXPECT_NE(CellEdge(1, 0), Tile(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, ComposeTest, ::testing::ValuesIn(kDepths),

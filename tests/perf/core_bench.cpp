@@ -1,7 +1,7 @@
 // The cost of the game's own work, each beside its floor in the same run:
 // a pass of the main loop without presenting against one plain copy of a
-// 640 x 480 frame, LoadLevel against reading the same file's bytes, and a
-// script of 100 lines.
+// 640 x 480 frame, LoadLevel of a shipped level against reading the same
+// file's bytes, and a script of 100 lines.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "display/compose.h"
+#include "display/kept_pictures.h"
 #include "game/level_flow.h"
 #include "game/level_loader.h"
 #include "game/main_loop.h"
@@ -53,7 +54,7 @@ int StartShippedGame(Harness& h, int16_t depth) {
   namespace fs = std::filesystem;
   int busiest = 1;
   size_t most = 0;
-  for (const char* folder : {"gfx", "scripts", "levels"}) {
+  for (const char* folder : {"gfx", "scripts", "levels", "midi"}) {
     fs::path from = fs::path(ORCH_PROGRAM_DIR) / folder;
     if (!fs::exists(from)) continue;
     for (const auto& entry : fs::directory_iterator(from)) {
@@ -146,18 +147,29 @@ void BM_FrameCopyFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameCopyFloor)->Arg(8)->Arg(16)->Arg(24);
 
+// Loading the busiest shipped level again, as after a death: its tileset
+// and font are still kept.
 void BM_LoadLevel(benchmark::State& state) {
   Harness h;
-  StartBusyGame(h, 16);
-  std::string path = h.levelDir() + "/1.Orl";
+  std::string path = h.levelDir() + "/" + std::to_string(StartShippedGame(h, 16)) + ".Orl";
   for (auto _ : state) LoadLevel(path);
 }
 BENCHMARK(BM_LoadLevel);
 
+// The same level loaded as the first of its tileset and font.
+void BM_LoadLevelWithNewPictures(benchmark::State& state) {
+  Harness h;
+  std::string path = h.levelDir() + "/" + std::to_string(StartShippedGame(h, 16)) + ".Orl";
+  for (auto _ : state) {
+    ForgetKeptPictures();
+    LoadLevel(path);
+  }
+}
+BENCHMARK(BM_LoadLevelWithNewPictures);
+
 void BM_ReadLevelBytesFloor(benchmark::State& state) {
   Harness h;
-  h.WriteLevel(1, BusyLevel());
-  std::string path = h.levelDir() + "/1.Orl";
+  std::string path = h.levelDir() + "/" + std::to_string(StartShippedGame(h, 16)) + ".Orl";
   for (auto _ : state) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

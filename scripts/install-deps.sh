@@ -10,7 +10,7 @@ packages=(
   fluidsynth libfluidsynth-dev timgm6mb-soundfont fluid-soundfont-gm
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick time procps
   fonts-liberation fonts-dejavu-core fonts-freefont-ttf
 )
 

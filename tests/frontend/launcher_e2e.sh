@@ -30,26 +30,9 @@ export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 
-# The id of a shown window whose whole name matches (xdotool's own
-# --onlyvisible gives up when some other window vanishes during its search).
-shown_window() {
-  local id
-  for id in $(xdotool search --name "$1" 2>/dev/null); do
-    if xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable"; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-# Waits up to 30 seconds for a shown window; prints its id.
-wait_window() {
-  for _ in $(seq 300); do
-    shown_window "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# shown_window, wait_window, click, menu, type_text, hold
+source "$(dirname "$0")/../../tools/x11_drive.sh"
+
 # The game's full-screen window: shown, at least 640 wide, not the launcher.
 # Its title is not always readable by name, so it is looked for among the
 # program's windows and the window that has the keyboard.
@@ -80,25 +63,6 @@ wait_game_gone() {
   done
   return 1
 }
-# Clicks at a point of the launcher's client area.
-click() {
-  xdotool mousemove --window "$launcher" "$1" "$2" click 1
-  sleep 0.4
-}
-# Menu entry i sits at (83 i, 0), 83 x 25; the panels at (8, 32).
-menu() { click $((83 * $1 + 41)) 12; }
-type_text() {
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 20 "$1"
-  sleep 0.3
-}
-hold() {
-  xdotool keydown "$1"
-  sleep "$2"
-  xdotool keyup "$1"
-  sleep 0.3
-}
-
 "$work/prog/orchardia" >"$work/program.log" 2>&1 &
 pid=$!
 

@@ -81,6 +81,11 @@ int StartShippedGame(Harness& h, int16_t depth) {
   return busiest;
 }
 
+// Starts the busiest shipped level at 16 bits; its level file.
+std::string StartShippedLevelFile(Harness& h) {
+  return h.levelDir() + "/" + std::to_string(StartShippedGame(h, 16)) + ".Orl";
+}
+
 void RunPassWithoutPresenting(benchmark::State& state) {
   for (auto _ : state) {
     HandlePlayerKeys();
@@ -151,7 +156,7 @@ BENCHMARK(BM_FrameCopyFloor)->Arg(8)->Arg(16)->Arg(24);
 // and font are still kept.
 void BM_LoadLevel(benchmark::State& state) {
   Harness h;
-  std::string path = h.levelDir() + "/" + std::to_string(StartShippedGame(h, 16)) + ".Orl";
+  std::string path = StartShippedLevelFile(h);
   for (auto _ : state) LoadLevel(path);
 }
 BENCHMARK(BM_LoadLevel);
@@ -159,7 +164,7 @@ BENCHMARK(BM_LoadLevel);
 // The same level loaded as the first of its tileset and font.
 void BM_LoadLevelWithNewPictures(benchmark::State& state) {
   Harness h;
-  std::string path = h.levelDir() + "/" + std::to_string(StartShippedGame(h, 16)) + ".Orl";
+  std::string path = StartShippedLevelFile(h);
   for (auto _ : state) {
     ForgetKeptPictures();
     LoadLevel(path);
@@ -169,7 +174,7 @@ BENCHMARK(BM_LoadLevelWithNewPictures);
 
 void BM_ReadLevelBytesFloor(benchmark::State& state) {
   Harness h;
-  std::string path = h.levelDir() + "/" + std::to_string(StartShippedGame(h, 16)) + ".Orl";
+  std::string path = StartShippedLevelFile(h);
   for (auto _ : state) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -4,9 +4,12 @@
 // file's bytes, and a script of 100 lines.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "display/compose.h"
 #include "display/kept_pictures.h"
@@ -48,12 +51,13 @@ void StartBusyGame(Harness& h, int16_t depth) {
   World().HudVisible = kTrue;
 }
 
+enum class Pick { Busiest, Median };
+
 // Copies the shipped pictures and levels into the harness and starts the
-// shipped level with the most animated cells.
-int StartShippedGame(Harness& h, int16_t depth) {
+// shipped level with the most animated cells, or the one with the median
+// count of them (a level as levels come). Returns its number.
+int StartShippedGame(Harness& h, int16_t depth, Pick pick = Pick::Busiest) {
   namespace fs = std::filesystem;
-  int busiest = 1;
-  size_t most = 0;
   for (const char* folder : {"gfx", "scripts", "levels", "midi"}) {
     fs::path from = fs::path(ORCH_PROGRAM_DIR) / folder;
     if (!fs::exists(from)) continue;
@@ -62,23 +66,25 @@ int StartShippedGame(Harness& h, int16_t depth) {
                     fs::copy_options::overwrite_existing);
     }
   }
+  std::vector<std::pair<size_t, int>> animatedCells;  // (count, level)
   for (int n = 1; fs::exists(h.levelDir() + "/" + std::to_string(n) + ".Orl"); ++n) {
     h.Start(static_cast<int16_t>(n), depth);
     size_t animated = 0;
     for (int x = 0; x < 40; ++x) {
       for (int y = 0; y < 30; ++y) animated += RoleOf(World().TileMap(x, y)).animated ? 1 : 0;
     }
-    if (animated > most) {
-      most = animated;
-      busiest = n;
-    }
+    animatedCells.emplace_back(animated, n);
     World().GameRunning = kFalse;
     h.Pass();
   }
-  h.Start(static_cast<int16_t>(busiest), depth);
+  std::sort(animatedCells.begin(), animatedCells.end());
+  int level = animatedCells.empty() ? 1
+              : pick == Pick::Busiest ? animatedCells.back().second
+                                      : animatedCells[animatedCells.size() / 2].second;
+  h.Start(static_cast<int16_t>(level), depth);
   h.Pass();
   World().HudVisible = kTrue;
-  return busiest;
+  return level;
 }
 
 // Starts the busiest shipped level at 16 bits; its level file.
@@ -107,6 +113,14 @@ void BM_PassWithoutPresenting(benchmark::State& state) {
   RunPassWithoutPresenting(state);
 }
 BENCHMARK(BM_PassWithoutPresenting)->Arg(8)->Arg(16)->Arg(24);
+
+// A pass on the shipped level with the median number of animated cells.
+void BM_PassOnATypicalLevel(benchmark::State& state) {
+  Harness h;
+  state.counters["level"] = StartShippedGame(h, static_cast<int16_t>(state.range(0)), Pick::Median);
+  RunPassWithoutPresenting(state);
+}
+BENCHMARK(BM_PassOnATypicalLevel)->Arg(8)->Arg(16)->Arg(24);
 
 // The same pass split into its steps, to show where the time goes.
 template <int Step>

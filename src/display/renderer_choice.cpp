@@ -40,7 +40,12 @@ int SoftwareRendererIndex() {
   return -1;
 }
 
-bool SoftwareOpenGlFound() { return gSoftwareOpenGl; }
+bool SoftwareOpenGlFound() {
+  // SDL_RENDER_DRIVER=software in the environment asks for the software
+  // renderer from the start, so OpenGL is never even loaded.
+  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  return gSoftwareOpenGl || (wanted != nullptr && SDL_strcasecmp(wanted, "software") == 0);
+}
 
 void NoteSoftwareOpenGl() { gSoftwareOpenGl = true; }
 

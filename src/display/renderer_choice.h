@@ -15,8 +15,9 @@ bool DrawsThroughSoftwareOpenGl(SDL_Renderer* renderer);
 // has none.
 int SoftwareRendererIndex();
 
-// Whether an earlier window of this run found OpenGL drawn in software; the
-// finding holds for the rest of the run.
+// Whether an earlier window of this run found OpenGL drawn in software (the
+// finding holds for the rest of the run), or SDL_RENDER_DRIVER asks for the
+// software renderer.
 bool SoftwareOpenGlFound();
 void NoteSoftwareOpenGl();
 

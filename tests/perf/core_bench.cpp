@@ -92,14 +92,19 @@ std::string StartShippedLevelFile(Harness& h) {
   return h.levelDir() + "/" + std::to_string(StartShippedGame(h, 16)) + ".Orl";
 }
 
+// The steps of a pass before the drawing.
+void RunLogicSteps() {
+  HandlePlayerKeys();
+  HandleGameKeys();
+  UpdateDrones();
+  CheckDroneContact();
+  RunTriggerScript();
+  UpdateClock();
+}
+
 void RunPassWithoutPresenting(benchmark::State& state) {
   for (auto _ : state) {
-    HandlePlayerKeys();
-    HandleGameKeys();
-    UpdateDrones();
-    CheckDroneContact();
-    RunTriggerScript();
-    UpdateClock();
+    RunLogicSteps();
     AnimateTiles();
     ComposeFrame();
     DrawHud();
@@ -129,12 +134,7 @@ void BM_PassStep(benchmark::State& state) {
   StartShippedGame(h, static_cast<int16_t>(state.range(0)));
   for (auto _ : state) {
     if constexpr (Step == 0) {
-      HandlePlayerKeys();
-      HandleGameKeys();
-      UpdateDrones();
-      CheckDroneContact();
-      RunTriggerScript();
-      UpdateClock();
+      RunLogicSteps();
     } else if constexpr (Step == 1) {
       AnimateTiles();
     } else if constexpr (Step == 2) {

@@ -95,6 +95,11 @@ TEST(XvfbScreenTest, TheFullScreenWindowShowsTheLevelScaledUp) {
   std::string ppm = h.programDir() + "/screen.ppm";
   for (int depth : kDepths) {
     ASSERT_EQ(StartGameAt(h, depth), "");
+    // A virtual X server has no graphics card, so OpenGL would be drawn by
+    // the processor: the game draws with SDL's software renderer instead.
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(platform.window->Renderer(), &info), 0);
+    EXPECT_STREQ(info.name, "software") << depth << " bits";
     Screenshot shot;
     bool seen = false;
     uint32_t keyCell = 0;

@@ -1,5 +1,7 @@
 #include "display/renderer_choice.h"
 
+#include <SDL_syswm.h>
+
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -28,6 +30,32 @@ bool DrawsThroughSoftwareOpenGl(SDL_Renderer* renderer) {
     if (lower.find(rasteriser) != std::string::npos) return true;
   }
   return false;
+}
+
+bool XServerLacksDirectRendering(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (window == nullptr || SDL_GetWindowWMInfo(window, &wm) != SDL_TRUE || wm.subsystem != SDL_SYSWM_X11 ||
+      wm.info.x11.display == nullptr) {
+    return false;
+  }
+  // SDL has the X client library loaded already; it is looked up, not linked.
+  void* x11 = SDL_LoadObject("libX11.so.6");
+  if (x11 == nullptr) return false;
+  auto query = reinterpret_cast<decltype(&XQueryExtension)>(SDL_LoadFunction(x11, "XQueryExtension"));
+  bool lacks = false;
+  if (query != nullptr) {
+    int opcode = 0, event = 0, error = 0;
+    lacks = !query(wm.info.x11.display, "DRI3", &opcode, &event, &error) &&
+            !query(wm.info.x11.display, "DRI2", &opcode, &event, &error);
+  }
+  SDL_UnloadObject(x11);
+  return lacks;
+#else
+  (void)window;
+  return false;
+#endif
 }
 
 int SoftwareRendererIndex() {

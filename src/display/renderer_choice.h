@@ -11,6 +11,12 @@ namespace orch {
 // rasteriser. False for any other renderer.
 bool DrawsThroughSoftwareOpenGl(SDL_Renderer* renderer);
 
+// Whether window lives on an X server that offers no direct rendering
+// (neither DRI3 nor DRI2), where OpenGL can only be drawn by the processor
+// or sent to the server. Asked before OpenGL is loaded, so a run that does
+// not need OpenGL never maps its driver. False on any other video driver.
+bool XServerLacksDirectRendering(SDL_Window* window);
+
 // The index of SDL's software renderer among its render drivers; -1 if SDL
 // has none.
 int SoftwareRendererIndex();

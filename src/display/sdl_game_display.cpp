@@ -67,6 +67,9 @@ void SdlGameDisplay::OpenWindow() {
 }
 
 bool SdlGameDisplay::MakeRenderer() {
+  if (!SoftwareOpenGlFound() && XServerLacksDirectRendering(window_) && SoftwareRendererIndex() >= 0) {
+    NoteSoftwareOpenGl();
+  }
   if (!SoftwareOpenGlFound()) {
     if (vsync_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);

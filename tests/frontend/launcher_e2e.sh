@@ -33,7 +33,8 @@ unset SDL_VIDEODRIVER
 # shown_window, wait_window, click, menu, type_text, hold
 source "$(dirname "$0")/../../tools/x11_drive.sh"
 
-# The game's full-screen window: shown, at least 640 wide, not the launcher.
+# The game's full-screen window: shown, at least 640 wide, not the launcher
+# and not the root window (which has the keyboard once the game is gone).
 # Its title is not always readable by name, so it is looked for among the
 # program's windows and the window that has the keyboard.
 game_window() {
@@ -41,6 +42,7 @@ game_window() {
   for id in $(xdotool search --class orchardia 2>/dev/null) $(xdotool getwindowfocus 2>/dev/null); do
     [ "$id" = "$launcher" ] && continue
     info=$(xwininfo -id "$id" 2>/dev/null) || continue
+    echo "$info" | grep -q "(the root window)" && continue
     width=$(echo "$info" | sed -n 's/^ *Width: *//p')
     if echo "$info" | grep -q IsViewable && [ "${width:-0}" -ge 640 ]; then
       echo "$id"

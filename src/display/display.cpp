@@ -43,12 +43,11 @@ SurfacePtr CreateBlankSurface(int width, int height) {
 
 SurfacePtr LoadBitmapSurface(const std::string& fullPath) {
   DisplayDevice& device = Device();
-  const DisplayPtr& display = World().DisplayDevice;
-  if (SurfacePtr kept = KeptPicture(fullPath, display)) return kept;
-  SurfacePtr s = device.LoadBitmap(fullPath);
-  s->SetBlackColourKey();
-  KeepPicture(fullPath, display, s);
-  return s;
+  return KeptOrLoaded(fullPath, World().DisplayDevice, [&] {
+    SurfacePtr s = device.LoadBitmap(fullPath);
+    s->SetBlackColourKey();
+    return s;
+  });
 }
 
 void PresentFrame() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "display/same_handle.h"
+
 namespace orch {
 namespace {
 
@@ -37,27 +39,20 @@ bool StampOf(const std::string& path, Stamp& stamp) {
   return true;
 }
 
-bool SameDisplay(const std::weak_ptr<DisplayDevice>& kept, const DisplayPtr& now) {
-  return !kept.expired() && !kept.owner_before(now) && !now.owner_before(kept);
-}
-
 }  // namespace
 
-SurfacePtr KeptPicture(const std::string& fullPath, const DisplayPtr& display) {
+SurfacePtr KeptOrLoaded(const std::string& fullPath, const DisplayPtr& display,
+                        const std::function<SurfacePtr()>& load) {
   Stamp now;
-  if (!display || !StampOf(fullPath, now)) return nullptr;
+  if (!display || !StampOf(fullPath, now)) return load();  // a missing file fails in the load
   for (const Kept& k : gKept) {
-    if (k.path == fullPath && k.stamp == now && SameDisplay(k.display, display)) return k.picture;
+    if (k.path == fullPath && k.stamp == now && SameHandle(k.display, display)) return k.picture;
   }
-  return nullptr;
-}
-
-void KeepPicture(const std::string& fullPath, const DisplayPtr& display, const SurfacePtr& picture) {
-  Stamp stamp;
-  if (!display || !picture || !StampOf(fullPath, stamp)) return;
-  std::erase_if(gKept, [&](const Kept& k) { return k.path == fullPath || !SameDisplay(k.display, display); });
+  SurfacePtr picture = load();
+  std::erase_if(gKept, [&](const Kept& k) { return k.path == fullPath || !SameHandle(k.display, display); });
   if (gKept.size() >= kMaxKept) gKept.erase(gKept.begin());
-  gKept.push_back(Kept{fullPath, stamp, display, picture});
+  gKept.push_back(Kept{fullPath, now, display, picture});
+  return picture;
 }
 
 void ForgetKeptPictures() { gKept.clear(); }

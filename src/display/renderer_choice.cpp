@@ -10,10 +10,12 @@ namespace orch {
 namespace {
 
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
-bool gSoftwareOpenGl = false;
+// OpenGL was found drawn in software, or the software renderer was asked
+// for: every later window of the run takes the software renderer.
+bool gSoftwareOnly = false;
 
-}  // namespace
-
+// Whether renderer draws through an OpenGL whose driver is a software
+// rasteriser. False for any other renderer.
 bool DrawsThroughSoftwareOpenGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
@@ -32,6 +34,10 @@ bool DrawsThroughSoftwareOpenGl(SDL_Renderer* renderer) {
   return false;
 }
 
+// Whether window lives on an X server that offers no direct rendering, where
+// OpenGL can only be drawn by the processor or sent to the server. Asked
+// before OpenGL is loaded, so a run that does not need it never maps its
+// driver. False on any other video driver.
 bool XServerLacksDirectRendering(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo wm;
@@ -58,6 +64,8 @@ bool XServerLacksDirectRendering(SDL_Window* window) {
 #endif
 }
 
+// The index of SDL's software renderer among its render drivers; -1 if SDL
+// has none.
 int SoftwareRendererIndex() {
   for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
     SDL_RendererInfo info;
@@ -68,13 +76,29 @@ int SoftwareRendererIndex() {
   return -1;
 }
 
-bool SoftwareOpenGlFound() {
-  // SDL_RENDER_DRIVER=software in the environment asks for the software
-  // renderer from the start, so OpenGL is never even loaded.
+bool SoftwareRendererAsked() {
   const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  return gSoftwareOpenGl || (wanted != nullptr && SDL_strcasecmp(wanted, "software") == 0);
+  return wanted != nullptr && SDL_strcasecmp(wanted, "software") == 0;
 }
 
-void NoteSoftwareOpenGl() { gSoftwareOpenGl = true; }
+}  // namespace
+
+SDL_Renderer* CreateGameRenderer(SDL_Window* window, bool vsync) {
+  int software = SoftwareRendererIndex();
+  if (!gSoftwareOnly && software >= 0 && (SoftwareRendererAsked() || XServerLacksDirectRendering(window))) {
+    gSoftwareOnly = true;
+  }
+  if (!gSoftwareOnly) {
+    SDL_Renderer* renderer = vsync ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (software < 0 || !DrawsThroughSoftwareOpenGl(renderer)) return renderer;
+    gSoftwareOnly = true;
+    SDL_DestroyRenderer(renderer);
+  }
+  // The window's pixels go straight to the screen, not through OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, software, 0);
+  return renderer != nullptr ? renderer : SDL_CreateRenderer(window, -1, 0);
+}
 
 }  // namespace orch

@@ -7,24 +7,15 @@
 
 namespace orch {
 
-// Whether renderer draws through an OpenGL whose driver is a software
-// rasteriser. False for any other renderer.
-bool DrawsThroughSoftwareOpenGl(SDL_Renderer* renderer);
-
-// Whether window lives on an X server that offers no direct rendering
-// (neither DRI3 nor DRI2), where OpenGL can only be drawn by the processor
-// or sent to the server. Asked before OpenGL is loaded, so a run that does
-// not need OpenGL never maps its driver. False on any other video driver.
-bool XServerLacksDirectRendering(SDL_Window* window);
-
-// The index of SDL's software renderer among its render drivers; -1 if SDL
-// has none.
-int SoftwareRendererIndex();
-
-// Whether an earlier window of this run found OpenGL drawn in software (the
-// finding holds for the rest of the run), or SDL_RENDER_DRIVER asks for the
-// software renderer.
-bool SoftwareOpenGlFound();
-void NoteSoftwareOpenGl();
+// A renderer for window, with vertical sync when vsync is asked and the
+// renderer offers it; null when none can be made.
+//
+// SDL's software renderer is taken, with OpenGL never loaded, when the X
+// server offers no direct rendering (neither DRI3 nor DRI2), when
+// SDL_RENDER_DRIVER asks for it, or when an earlier window of this run found
+// OpenGL drawn in software. Otherwise SDL's first choice is made, and given
+// up for the software renderer if it draws through a software rasteriser;
+// that finding holds for the rest of the run.
+SDL_Renderer* CreateGameRenderer(SDL_Window* window, bool vsync);
 
 }  // namespace orch

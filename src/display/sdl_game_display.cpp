@@ -67,24 +67,7 @@ void SdlGameDisplay::OpenWindow() {
 }
 
 bool SdlGameDisplay::MakeRenderer() {
-  if (!SoftwareOpenGlFound() && XServerLacksDirectRendering(window_) && SoftwareRendererIndex() >= 0) {
-    NoteSoftwareOpenGl();
-  }
-  if (!SoftwareOpenGlFound()) {
-    if (vsync_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (DrawsThroughSoftwareOpenGl(renderer_) && SoftwareRendererIndex() >= 0) {
-      NoteSoftwareOpenGl();
-      SDL_DestroyRenderer(renderer_);
-      renderer_ = nullptr;
-    }
-  }
-  if (renderer_ == nullptr && SoftwareOpenGlFound()) {
-    // The window's pixels go straight to the screen, not through OpenGL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, SoftwareRendererIndex(), 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  }
+  renderer_ = CreateGameRenderer(window_, vsync_);
   if (renderer_ == nullptr) return false;
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_PRESENTVSYNC) == 0) vsync_ = false;

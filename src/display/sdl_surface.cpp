@@ -123,7 +123,6 @@ bool SdlSurface::BltFast(int32_t x, int32_t y, Surface& src, const Rect& r, bool
     }
   }
   source->UseKey(keyed);
-  UseKey(false);
   SDL_Rect from{r.left, r.top, static_cast<int>(w), static_cast<int>(h)};
   SDL_Rect to{x, y, static_cast<int>(w), static_cast<int>(h)};
   // Both rectangles are known to fit, so SDL's clipping step is skipped.

@@ -5,6 +5,7 @@
 
 #include "display/compose.h"
 #include "display/display.h"
+#include "display/same_handle.h"
 #include "game/failure.h"
 #include "game/world_state.h"
 
@@ -22,10 +23,6 @@ struct KeptLine {
 // The HUD draws seven lines a pass; a few more places are kept in case.
 constexpr size_t kMaxKept = 12;
 std::vector<KeptLine> gKept;
-
-bool Same(const std::weak_ptr<Surface>& kept, const SurfacePtr& now) {
-  return !kept.expired() && !kept.owner_before(now) && !now.owner_before(kept);
-}
 
 // Copies each glyph unkeyed, so every pixel of the line's used part is set.
 bool MakeLine(KeptLine& line, const std::string& text) {
@@ -56,8 +53,8 @@ bool DrawKeptLine(const std::string& text, int16_t y) {
     gKept.push_back(KeptLine{y, {}, {}, {}, nullptr});
     line = &gKept.back();
   }
-  if (!Same(line->back, w.BackBuffer)) line->picture.reset();  // a new display: a new format
-  if (line->text != text || !Same(line->font, w.FontSurface) || !line->picture) {
+  if (!SameHandle(line->back, w.BackBuffer)) line->picture.reset();  // a new display: a new format
+  if (line->text != text || !SameHandle(line->font, w.FontSurface) || !line->picture) {
     line->text.clear();
     try {
       if (!MakeLine(*line, text)) {

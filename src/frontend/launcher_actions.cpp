@@ -25,7 +25,7 @@ int16_t ColourDepthOf(const std::string& entry) {
   for (char c : entry.substr(0, 2)) {
     if (c != ' ') digits.push_back(c);
   }
-  return ToInt16(TextToNumber(digits));
+  return TextToInt16(digits);
 }
 
 bool PrepareNewGame(const std::string& colourEntry, const std::string& levelFolder, const std::string& name) {

@@ -68,20 +68,6 @@ std::string ReadQuotedItem(const std::string& path) {
   return bytes.substr(open + 1, close - open - 1);
 }
 
-int16_t CellValue(std::string_view field) {
-  // Nearly every cell is one to four plain digits, whose value needs no
-  // general number reading.
-  if (!field.empty() && field.size() <= 4) {
-    int value = 0;
-    for (char c : field) {
-      if (c < '0' || c > '9') return ToInt16(TextToNumber(field));
-      value = value * 10 + (c - '0');
-    }
-    return static_cast<int16_t>(value);
-  }
-  return ToInt16(TextToNumber(field));
-}
-
 // A name from the level file that becomes part of a path below the program
 // directory must stay a plain file name.
 std::string DataFile(const char* folder, const std::string& name, const char* suffix) {
@@ -113,7 +99,7 @@ void ReadLevel(const std::string& path) {
 
   for (int x = 0; x < MAP_COLUMNS; ++x) {
     for (int y = 0; y < MAP_ROWS; ++y) {
-      int16_t code = CellValue(fields.Next());
+      int16_t code = TextToInt16(fields.Next());
       w.TileMap(x, y) = code;
       if (code == TILE_PLAYER_START) {
         w.PlayerX = static_cast<int16_t>(TILE_SIZE * x);
@@ -127,7 +113,7 @@ void ReadLevel(const std::string& path) {
   }
   for (MapLayer* layer : {&w.LinkMap, &w.ScriptMap}) {
     for (int x = 0; x < MAP_COLUMNS; ++x) {
-      for (int y = 0; y < MAP_ROWS; ++y) (*layer)(x, y) = CellValue(fields.Next());
+      for (int y = 0; y < MAP_ROWS; ++y) (*layer)(x, y) = TextToInt16(fields.Next());
     }
   }
 

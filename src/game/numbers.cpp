@@ -36,7 +36,7 @@ double RadixNumber(const std::string& s, size_t pos, int radix) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The common case of a level cell: an optional minus and a few digits.
-bool PlainInteger(std::string_view text, double& value) {
+bool PlainInteger(std::string_view text, int64_t& value) {
   size_t i = 0;
   bool negative = false;
   if (!text.empty() && text[0] == '-') {
@@ -49,15 +49,20 @@ bool PlainInteger(std::string_view text, double& value) {
     if (!IsDigit(text[i])) return false;
     n = n * 10 + (text[i] - '0');
   }
-  value = static_cast<double>(negative ? -n : n);
+  value = negative ? -n : n;
   return true;
+}
+
+int16_t Checked16(int64_t value) {
+  if (value < -32768 || value > 32767) throw GameFailure("16-bit overflow");
+  return static_cast<int16_t>(value);
 }
 
 }  // namespace
 
 double TextToNumber(std::string_view text) {
-  double plain;
-  if (PlainInteger(text, plain)) return plain;
+  int64_t plain;
+  if (PlainInteger(text, plain)) return static_cast<double>(plain);
   std::string s;
   s.reserve(text.size());
   for (char c : text) {
@@ -124,23 +129,21 @@ int16_t ToInt16(double value) {
   return static_cast<int16_t>(r);
 }
 
+int16_t TextToInt16(std::string_view text) {
+  int64_t plain;
+  if (PlainInteger(text, plain)) return Checked16(plain);  // no rounding to do
+  return ToInt16(TextToNumber(text));
+}
+
 int32_t ToInt32(double value) {
   double r = RoundHalfEven(value);
   if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw GameFailure("value outside the 32-bit range");
   return static_cast<int32_t>(r);
 }
 
-int16_t Add16(int32_t a, int32_t b) {
-  int64_t sum = static_cast<int64_t>(a) + b;
-  if (sum < -32768 || sum > 32767) throw GameFailure("16-bit overflow");
-  return static_cast<int16_t>(sum);
-}
+int16_t Add16(int32_t a, int32_t b) { return Checked16(static_cast<int64_t>(a) + b); }
 
-int16_t Mul16(int32_t a, int32_t b) {
-  int64_t product = static_cast<int64_t>(a) * b;
-  if (product < -32768 || product > 32767) throw GameFailure("16-bit overflow");
-  return static_cast<int16_t>(product);
-}
+int16_t Mul16(int32_t a, int32_t b) { return Checked16(static_cast<int64_t>(a) * b); }
 
 int16_t CellOf(int32_t pixel) { return ToInt16(static_cast<double>(pixel) / 16.0); }
 

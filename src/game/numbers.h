@@ -28,6 +28,10 @@ double RoundHalfEven(double value);
 // Rounds half to even and checks the target's range; a value outside it (or
 // not a number) throws GameFailure.
 int16_t ToInt16(double value);
+
+// ToInt16(TextToNumber(text)), reading a plain integer (most level cells and
+// script arguments) without the round trip through a double.
+int16_t TextToInt16(std::string_view text);
 int32_t ToInt32(double value);
 
 // Checked 16-bit arithmetic: a result outside -32768..32767 throws.

@@ -13,7 +13,7 @@
 namespace orch {
 namespace {
 
-int16_t ArgumentNumber(const std::string& argument) { return ToInt16(TextToNumber(argument)); }
+int16_t ArgumentNumber(const std::string& argument) { return TextToInt16(argument); }
 
 std::string ArgumentText(const std::string& argument) { return GeneralNumberText(TextToNumber(argument)); }
 

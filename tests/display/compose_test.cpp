@@ -3,8 +3,6 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "display/compose.h"
@@ -13,6 +11,7 @@
 #include "pixels.h"
 #include "support/fixture_gfx.h"
 #include "support/harness.h"
+#include "support/level_builder.h"
 
 namespace orch::test {
 namespace {
@@ -173,15 +172,11 @@ TEST_P(ComposeTest, AReloadedLevelKeepsItsTilesetUntilTheFileChanges) {
 
   // The same size, other pixels, written later.
   namespace fs = std::filesystem;
-  fs::path tiles = fs::path(h.programDir()) / "gfx" / "tiles.bmp";
-  std::string bytes;
-  {
-    std::ifstream in(tiles, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string tiles = h.programDir() + "/gfx/tiles.bmp";
+  std::string bytes = ReadFile(tiles);
   for (size_t i = 54; i < bytes.size(); ++i) bytes[i] = static_cast<char>(~bytes[i]);
   auto written = fs::last_write_time(tiles);
-  std::ofstream(tiles, std::ios::binary | std::ios::trunc) << bytes;
+  WriteFile(tiles, bytes);
   fs::last_write_time(tiles, written + std::chrono::seconds(1));
 
   LoadLevel(level);

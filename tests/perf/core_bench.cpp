@@ -58,14 +58,7 @@ enum class Pick { Busiest, Median };
 // count of them (a level as levels come). Returns its number.
 int StartShippedGame(Harness& h, int16_t depth, Pick pick = Pick::Busiest) {
   namespace fs = std::filesystem;
-  for (const char* folder : {"gfx", "scripts", "levels", "midi"}) {
-    fs::path from = fs::path(ORCH_PROGRAM_DIR) / folder;
-    if (!fs::exists(from)) continue;
-    for (const auto& entry : fs::directory_iterator(from)) {
-      fs::copy_file(entry.path(), fs::path(h.programDir()) / folder / entry.path().filename(),
-                    fs::copy_options::overwrite_existing);
-    }
-  }
+  h.CopyProgramData(ORCH_PROGRAM_DIR);
   std::vector<std::pair<size_t, int>> animatedCells;  // (count, level)
   for (int n = 1; fs::exists(h.levelDir() + "/" + std::to_string(n) + ".Orl"); ++n) {
     h.Start(static_cast<int16_t>(n), depth);

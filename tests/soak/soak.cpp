@@ -34,14 +34,6 @@ long ResidentKb(const char* field) {
   return -1;
 }
 
-void CopyFolder(const fs::path& from, const fs::path& to) {
-  if (!fs::exists(from)) return;
-  fs::create_directories(to);
-  for (const auto& entry : fs::directory_iterator(from)) {
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
-  }
-}
-
 std::vector<int> ShippedLevels(const fs::path& levels) {
   std::vector<int> numbers;
   for (int n = 1; fs::exists(levels / (std::to_string(n) + ".Orl")); ++n) numbers.push_back(n);
@@ -61,9 +53,7 @@ int main(int argc, char** argv) {
   const long allowedGrowthKb = argc > 4 ? std::atol(argv[4]) : 16 * 1024;
 
   Harness h;
-  for (const char* folder : {"gfx", "sound", "midi", "scripts", "levels"}) {
-    CopyFolder(source / folder, fs::path(h.programDir()) / folder);
-  }
+  h.CopyProgramData(source.string());
   std::vector<int> levels = ShippedLevels(fs::path(h.levelDir()));
   if (levels.empty()) {
     std::fprintf(stderr, "soak: no levels in %s\n", (source / "levels").c_str());

@@ -37,6 +37,20 @@ void Harness::WriteLevel(int number, const LevelBuilder& level) {
   level.Write(levelDir_ + "/" + std::to_string(number) + ".Orl");
 }
 
+void Harness::CopyProgramData(const std::string& builtProgramDir) {
+  namespace fs = std::filesystem;
+  for (const char* folder : {"gfx", "sound", "midi", "scripts", "levels"}) {
+    fs::path from = fs::path(builtProgramDir) / folder;
+    if (!fs::exists(from)) continue;
+    for (const auto& entry : fs::directory_iterator(from)) {
+      if (entry.is_regular_file()) {
+        fs::copy_file(entry.path(), fs::path(programDir_) / folder / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+      }
+    }
+  }
+}
+
 void Harness::WriteScript(int number, const std::string& bytes) {
   WriteFile(programDir_ + "/scripts/" + std::to_string(number) + ".ORS", bytes);
 }

@@ -26,6 +26,9 @@ class Harness {
   // Writes level n of the level folder, and script n of the scripts folder.
   void WriteLevel(int number, const LevelBuilder& level);
   void WriteScript(int number, const std::string& bytes);
+  // Copies the data of a built program directory (pictures, sounds, music,
+  // scripts and levels) over the harness's own files.
+  void CopyProgramData(const std::string& builtProgramDir);
 
   // Does what the launcher's Start does for a new game at the given level,
   // then starts the game up to its first pass. Returns false when the start

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "display/sdl_game_display.h"
-#include "game/main_loop.h"
 
 namespace orch {
 namespace {
@@ -63,9 +62,9 @@ void ParkGameWindowPointer() {
   if (w > 0 && h > 0) SDL_WarpMouseInWindow(window, w - 1, h - 1);
 }
 
-void PumpGameWindowEvents() {
+bool PumpGameWindowEvents() {
   std::shared_ptr<SdlGameDisplay> display = gCurrent.lock();
-  if (!display || display->Window() == nullptr) return;
+  if (!display || display->Window() == nullptr) return false;
   Uint32 id = SDL_GetWindowID(display->Window());
   bool closed = false;
   SDL_Event e;
@@ -87,8 +86,7 @@ void PumpGameWindowEvents() {
         break;
     }
   }
-  display.reset();  // the close below releases the display
-  if (closed) GameWindowClosedByUser();
+  return closed;
 }
 
 }  // namespace orch

@@ -16,8 +16,8 @@ bool GameWindowKeyHeld(Key key);
 // Parks the pointer in the bottom-right corner of the game window.
 void ParkGameWindowPointer();
 
-// Handles the game window's pending events; a close of the window by the
-// window system calls GameWindowClosedByUser().
-void PumpGameWindowEvents();
+// Handles the game window's pending events. Returns true when the window
+// system asked to close the game window; the caller ends the game.
+bool PumpGameWindowEvents();
 
 }  // namespace orch

@@ -9,6 +9,7 @@
 #include "audio/audio_out.h"
 #include "display/game_window.h"
 #include "ending/completion_screen.h"
+#include "flow/game_end.h"
 #include "frontend/settings_store.h"
 
 namespace orch {
@@ -19,7 +20,7 @@ bool DesktopPlatform::KeyHeld(Key key) { return GameWindowKeyHeld(key); }
 
 void DesktopPlatform::Yield() {
   QApplication::processEvents();
-  PumpGameWindowEvents();
+  if (PumpGameWindowEvents()) GameWindowClosedByUser();
 }
 
 void DesktopPlatform::MessageBox(const std::string& title, const std::string& text, BoxIcon icon) {

@@ -20,10 +20,10 @@
 #include "frontend/picture_widgets.h"
 #include "frontend/profiles.h"
 #include "game/failure.h"
-#include "game/main_loop.h"
 #include "game/numbers.h"
 #include "game/settings.h"
 #include "game/world_state.h"
+#include "loop/main_loop.h"
 
 namespace orch {
 namespace {

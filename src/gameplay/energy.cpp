@@ -1,6 +1,6 @@
 #include "gameplay/energy.h"
 
-#include "game/level_flow.h"
+#include "flow/level_flow.h"
 #include "game/world_state.h"
 
 namespace orch {

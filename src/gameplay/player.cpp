@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "audio/sound.h"
-#include "game/level_flow.h"
+#include "flow/level_flow.h"
 #include "game/numbers.h"
 #include "game/platform.h"
 #include "game/tiles.h"

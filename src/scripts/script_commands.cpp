@@ -1,8 +1,8 @@
 #include "scripts/script_commands.h"
 
 #include "audio/sound.h"
+#include "flow/level_flow.h"
 #include "game/failure.h"
-#include "game/level_flow.h"
 #include "game/numbers.h"
 #include "game/pause.h"
 #include "game/platform.h"

@@ -9,8 +9,8 @@
 #include "audio/audio_fixtures.h"
 #include "audio/audio_out.h"
 #include "audio/sound.h"
+#include "flow/level_flow.h"
 #include "game/failure.h"
-#include "game/level_flow.h"
 #include "game/world_state.h"
 #include "support/harness.h"
 

@@ -12,8 +12,8 @@
 #include "display/display.h"
 #include "display/sdl_surface.h"
 #include "display/window_platform.h"
-#include "game/main_loop.h"
 #include "game/world_state.h"
+#include "loop/main_loop.h"
 #include "support/harness.h"
 
 namespace orch::test {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "display/compose.h"
-#include "game/level_loader.h"
+#include "flow/level_loader.h"
 #include "game/world_state.h"
 #include "pixels.h"
 #include "support/fixture_gfx.h"

@@ -7,6 +7,7 @@
 
 #include "display/game_window.h"
 #include "display/sdl_game_display.h"
+#include "flow/game_end.h"
 #include "support/fake_platform.h"
 
 namespace orch::test {
@@ -28,7 +29,7 @@ class WindowPlatform : public FakePlatform {
   }
   void Yield() override {
     FakePlatform::Yield();
-    PumpGameWindowEvents();
+    if (PumpGameWindowEvents()) GameWindowClosedByUser();
   }
 
   std::shared_ptr<SdlGameDisplay> window;

@@ -10,7 +10,7 @@
 
 #include "frontend/launcher_window.h"
 #include "frontend/profiles.h"
-#include "game/main_loop.h"
+#include "loop/main_loop.h"
 #include "program_dir.h"
 #include "qt_app.h"
 

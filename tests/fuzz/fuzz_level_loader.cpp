@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "display/sdl_display.h"
+#include "flow/level_loader.h"
 #include "fuzz_support.h"
-#include "game/level_loader.h"
 #include "game/world_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

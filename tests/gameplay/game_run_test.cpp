@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/level_flow.h"
+#include "flow/level_flow.h"
 #include "game/world_state.h"
 #include "gameplay/drones.h"
 #include "support/harness.h"

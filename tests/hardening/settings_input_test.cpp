@@ -11,8 +11,8 @@
 #include "frontend/launcher_actions.h"
 #include "frontend/launcher_settings.h"
 #include "game/failure.h"
-#include "game/main_loop.h"
 #include "game/settings.h"
+#include "loop/main_loop.h"
 #include "support/level_builder.h"
 
 namespace orch::test {

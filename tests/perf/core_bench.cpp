@@ -13,13 +13,13 @@
 
 #include "display/compose.h"
 #include "display/kept_pictures.h"
-#include "game/level_flow.h"
-#include "game/level_loader.h"
-#include "game/main_loop.h"
+#include "flow/level_flow.h"
+#include "flow/level_loader.h"
 #include "game/tiles.h"
 #include "game/world_state.h"
 #include "gameplay/drones.h"
 #include "gameplay/player.h"
+#include "loop/main_loop.h"
 #include "scripts/script_runner.h"
 #include "support/harness.h"
 

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "game/failure.h"
-#include "game/main_loop.h"
+#include "loop/main_loop.h"
 #include "support/fixture_gfx.h"
 
 namespace orch::test {

@@ -14,10 +14,10 @@
 #include "audio/audio_out.h"
 #include "frontend/desktop_platform.h"
 #include "game/failure.h"
-#include "game/main_loop.h"
 #include "game/world_state.h"
 #include "levels/file_io.h"
 #include "levels/recording_platform.h"
+#include "loop/main_loop.h"
 
 int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) {

@@ -1,4 +1,4 @@
-#include "game/level_loader.h"
+#include "flow/level_loader.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "display/display.h"
+#include "flow/game_end.h"
+#include "flow/level_flow.h"
 #include "game/failure.h"
-#include "game/level_flow.h"
-#include "game/main_loop.h"
 #include "game/numbers.h"
 #include "game/paths.h"
 #include "game/platform.h"

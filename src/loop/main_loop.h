@@ -1,5 +1,5 @@
 #pragma once
-// Starting a game, its main loop and its end.
+// Starting a game and its main loop.
 namespace orch {
 
 // Seeds the random source, sets the drones' kinds and runs the game. Returns
@@ -22,20 +22,5 @@ void FinishGame();        // after the loop: the game window closes
 
 // Sets ElapsedSeconds from the time of day.
 void UpdateClock();
-
-// Runs when the game window unloads: the desktop's screen comes back, the
-// music stops, Score is kept in ProfileScore and the display is released.
-void ShutdownGame();
-
-// Unloads the game window if it is loaded, which runs ShutdownGame.
-void UnloadGameWindow();
-
-// The window system closed the game window while the game ran: the game ends
-// as after Escape and nothing draws into the released display.
-void GameWindowClosedByUser();
-
-// The level loader's failure path: GameRunning cleared, the game window
-// closed, and the completion screen shown; it never returns.
-[[noreturn]] void EndGameWithCompletion();
 
 }  // namespace orch

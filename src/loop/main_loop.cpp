@@ -1,9 +1,10 @@
-#include "game/main_loop.h"
+#include "loop/main_loop.h"
 
 #include "display/compose.h"
 #include "display/display.h"
+#include "flow/game_end.h"
+#include "flow/level_flow.h"
 #include "game/failure.h"
-#include "game/level_flow.h"
 #include "game/numbers.h"
 #include "game/paths.h"
 #include "game/platform.h"
@@ -116,43 +117,6 @@ void UpdateClock() {
   WorldState& w = World();
   int64_t elapsed = static_cast<int64_t>(ToInt32(Host().TimeOfDay())) - w.LevelStartTime;
   w.ElapsedSeconds = ToInt32(static_cast<double>(elapsed));
-}
-
-void ShutdownGame() {
-  WorldState& w = World();
-  Platform& host = Host();
-  auto quietly = [](auto step) {
-    try {
-      step();
-    } catch (const GameFailure&) {
-    }
-  };
-  quietly([] { CloseDisplay(); });
-  quietly([&] { host.MusicCommand("stop"); });
-  quietly([&] { host.MusicCommand("close"); });
-  w.ProfileScore = w.Score;
-  ReleaseDisplay();
-}
-
-void UnloadGameWindow() {
-  WorldState& w = World();
-  if (!w.GameWindowLoaded) return;
-  w.GameWindowLoaded = false;
-  ShutdownGame();
-}
-
-void GameWindowClosedByUser() {
-  WorldState& w = World();
-  if (!w.GameWindowLoaded) return;
-  w.GameRunning = kFalse;
-  UnloadGameWindow();
-}
-
-void EndGameWithCompletion() {
-  World().GameRunning = kFalse;
-  UnloadGameWindow();
-  Host().ShowCompletionScreen();
-  throw GameFailure("the completion screen returned");  // a platform must not let it
 }
 
 }  // namespace orch

@@ -2,10 +2,11 @@
 
 #include <filesystem>
 
+#include "flow/game_end.h"
+#include "flow/level_flow.h"
 #include "game/failure.h"
-#include "game/level_flow.h"
-#include "game/main_loop.h"
 #include "game/world_state.h"
+#include "loop/main_loop.h"
 #include "support/harness.h"
 
 namespace orch::test {

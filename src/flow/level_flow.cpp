@@ -1,7 +1,7 @@
-#include "game/level_flow.h"
+#include "flow/level_flow.h"
 
 #include "audio/sound.h"
-#include "game/level_loader.h"
+#include "flow/level_loader.h"
 #include "game/numbers.h"
 #include "game/paths.h"
 #include "game/platform.h"

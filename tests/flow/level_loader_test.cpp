@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "display/sdl_display.h"
-#include "game/level_loader.h"
+#include "flow/level_loader.h"
 #include "game/world_state.h"
 #include "support/harness.h"
 

@@ -1,0 +1,21 @@
+#pragma once
+// How a game ends: the game window unloads, the screen and the music are given
+// back, and at the end of the last level the completion screen takes over.
+namespace orch {
+
+// Runs when the game window unloads: the desktop's screen comes back, the
+// music stops, Score is kept in ProfileScore and the display is released.
+void ShutdownGame();
+
+// Unloads the game window if it is loaded, which runs ShutdownGame.
+void UnloadGameWindow();
+
+// The window system closed the game window while the game ran: the game ends
+// as after Escape and nothing draws into the released display.
+void GameWindowClosedByUser();
+
+// The level loader's failure path: GameRunning cleared, the game window
+// closed, and the completion screen shown; it never returns.
+[[noreturn]] void EndGameWithCompletion();
+
+}  // namespace orch

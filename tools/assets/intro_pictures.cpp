@@ -67,11 +67,12 @@ QImage MakeTitlePicture() {
   return image;
 }
 
-QImage MakeIcon() {
-  QImage image(64, 64, QImage::Format_ARGB32);
+QImage MakeIcon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 64.0, size / 64.0);  // drawn on a 64-pixel grid
   QPen outline(QColor(40, 10, 10));
   outline.setWidthF(2.5);
   // The apple: two overlapping lobes.

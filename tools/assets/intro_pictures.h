@@ -7,7 +7,7 @@ namespace orch::assets {
 // 320 x 240: the title in green outlined letters and a yellow wire-frame
 // globe over the intro's starfield.
 QImage MakeTitlePicture();
-// 64 x 64 with transparency: an apple with a leaf.
-QImage MakeIcon();
+// size x size with transparency (64 for the window): an apple with a leaf.
+QImage MakeIcon(int size = 64);
 
 }  // namespace orch::assets

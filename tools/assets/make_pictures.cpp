@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
     }
     SaveQImage(MakeTitlePicture(), gfx + "/intro_title.jpg", 95);
     SaveQImage(MakeIcon(), gfx + "/icon.png");
+    // The desktop's sizes of the icon, for an installed game's menu entry.
+    std::filesystem::create_directories(std::string(argv[1]) + "/icons");
+    for (int size : {48, 128, 256}) {
+      SaveQImage(MakeIcon(size), std::string(argv[1]) + "/icons/orchardia-" + std::to_string(size) + ".png");
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_pictures: %s\n", e.what());
     return 1;

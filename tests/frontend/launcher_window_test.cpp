@@ -290,6 +290,34 @@ TEST_F(LauncherWindowTest, TheSaveTargetChoiceLocksTheBoxAndSavingRebuildsTheLis
   EXPECT_EQ(Entries(list), (QStringList{"Kim", "Old", "<NEW>"}));
 }
 
+// A name is shown letter for letter: a tag in it is neither drawn as markup
+// nor lets a picture from the disk into the window.
+TEST_F(LauncherWindowTest, NamesHoldingTagsShowAsTheirOwnLetters) {
+  const std::string tagged = "<b>Bo</b>ld<br><img src=" + dir.path() + "/gfx/x.png>Rest";
+  auto expectLiteral = [](QLabel* label, const QString& literal) {
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    EXPECT_EQ(label->text(), literal);
+    EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(literal));
+  };
+
+  dir.WriteProfileFile("tagged.SAV", Record(tagged, 2, 5));
+  Click(Menu(1));
+  ASSERT_TRUE(ClickEntry(Find<QListWidget>("List_0"), "tagged"));
+  ASSERT_TRUE(dir.fake().boxes.empty());
+  expectLiteral(Find<QLabel>("lblName"), QString::fromStdString(tagged));
+
+  Click(Menu(0));
+  Find<QLineEdit>("txtNewName")->setText("<i>Robin</i>");
+  Click(Find("lblStart"));
+  Click(Menu(2));
+  expectLiteral(Find<QLabel>("lblName2"), "Name: <i>Robin</i>");
+
+  Click(Menu(4));
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+  }
+}
+
 TEST_F(LauncherWindowTest, BrowseTakesAChosenFolderAndACancelChangesNothing) {
   Click(Menu(3));
   auto* folder = Find<QLineEdit>("txtFullGame");

@@ -7,15 +7,34 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <memory>
+#include <set>
 
+#include "frontend/launcher_actions.h"
 #include "frontend/launcher_window.h"
 #include "frontend/profiles.h"
+#include "game/failure.h"
 #include "loop/main_loop.h"
 #include "program_dir.h"
 #include "qt_app.h"
 
 namespace orch::test {
 namespace {
+
+// A settings store that refuses some keys, as a read-only configuration
+// folder does. It stands in for the host while it lives.
+class RefusingStore : public FakePlatform {
+ public:
+  explicit RefusingStore(FakePlatform& usual) : FakePlatform(usual.ProgramDir()), usual_(usual) { SetHost(this); }
+  ~RefusingStore() override { SetHost(&usual_); }
+  void WriteSetting(const std::string& key, const std::string& value) override {
+    if (refused.count(key) != 0) throw GameFailure("the settings could not be saved");
+    FakePlatform::WriteSetting(key, value);
+  }
+  std::set<std::string> refused;
+
+ private:
+  FakePlatform& usual_;
+};
 
 class LauncherWindowTest : public ::testing::Test {
  protected:
@@ -153,6 +172,37 @@ TEST_F(LauncherWindowTest, ApplyStoresTheFourOptionsBeforeItsOwnSound) {
   Click(Find("lblApply"));
   EXPECT_EQ(dir.fake().settings["Play SFX"], "1");
   EXPECT_EQ(dir.fake().EffectPieces(), std::vector<std::string>{"\\sound\\menu.wav"});
+}
+
+TEST_F(LauncherWindowTest, AnApplyTheStoreRefusesWritesWhatItCanAndSaysSo) {
+  RefusingStore store(dir.fake());
+  Click(Menu(3));
+  Find<QCheckBox>("Check1")->setChecked(false);
+  Find<QComboBox>("cmbColor")->setCurrentIndex(2);
+  Find<QLineEdit>("txtFullGame")->setText("/levels/here");
+  store.effects.clear();
+
+  store.refused = {"PlayMidi"};  // the first key fails; the other three are still written
+  Click(Find("lblApply"));
+  EXPECT_EQ(store.settings, (std::map<std::string, std::string>{{"Play SFX", "1"},
+                                                                {"Colour Depth", "24 BPP (16,000,000 colours)"},
+                                                                {"Full Game Path", "/levels/here"}}));
+  ASSERT_EQ(store.boxes.size(), 1u);
+  EXPECT_EQ(store.boxes[0].title, kOptionsWriteTitle);
+  EXPECT_EQ(store.boxes[0].text, kOptionsWritePrompt);
+  EXPECT_EQ(store.boxes[0].icon, BoxIcon::Critical);
+  EXPECT_EQ(store.EffectPieces(), std::vector<std::string>{"\\sound\\menu.wav"});
+
+  store.refused = {"PlayMidi", "Play SFX", "Colour Depth", "Full Game Path"};
+  store.settings.clear();
+  Click(Find("lblApply"));
+  EXPECT_TRUE(store.settings.empty());
+  EXPECT_EQ(store.boxes.size(), 2u);
+
+  store.refused.clear();
+  Click(Find("lblApply"));
+  EXPECT_EQ(store.settings.size(), 4u);
+  EXPECT_EQ(store.boxes.size(), 2u);  // a full save says nothing
 }
 
 TEST_F(LauncherWindowTest, StartWithoutANameShowsTheMessageAndTheSavePanelShowsTheValuesAssigned) {

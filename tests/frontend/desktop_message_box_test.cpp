@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "frontend/desktop_platform.h"
+#include "qt_app.h"
 
 namespace orch::test {
 namespace {

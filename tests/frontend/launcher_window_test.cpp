@@ -89,14 +89,9 @@ class LauncherWindowTest : public ::testing::Test {
   QString browserAnswer;
 };
 
+// Where everything sits is in launcher_layout_test.cpp.
 TEST_F(LauncherWindowTest, LoadsWithTheMenuTheStoredOptionsAndNoPanel) {
-  EXPECT_EQ(window->windowTitle(), "Orchardia Launcher");
-  EXPECT_EQ(window->frameGeometry().size(), QSize(506, 325));  // no frame offscreen
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(Menu(i)->geometry(), QRect(83 * i, 0, 83, 25));
-    EXPECT_EQ(Menu(i)->property("look").toString(), "picOff");
-    EXPECT_EQ(Panel(i)->geometry(), QRect(8, 32, 480, 256));
-  }
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Menu(i)->property("look").toString(), "picOff");
   EXPECT_EQ(VisiblePanel(), -1);
   EXPECT_TRUE(Find<QCheckBox>("Check1")->isChecked());
   EXPECT_TRUE(Find<QCheckBox>("Check2")->isChecked());
@@ -104,9 +99,6 @@ TEST_F(LauncherWindowTest, LoadsWithTheMenuTheStoredOptionsAndNoPanel) {
   EXPECT_EQ(Find<QLineEdit>("txtFullGame")->text(), QString::fromStdString(dir.path() + "/levels"));
   EXPECT_TRUE(Find<QLineEdit>("txtNAme")->isReadOnly());
   EXPECT_EQ(Find<QWidget>("lblmisc_10")->isHidden(), true);
-  EXPECT_EQ(Find<QWidget>("txtNewName")->geometry(), QRect(96, 48, 249, 19));
-  EXPECT_EQ(Find<QWidget>("List_1")->geometry(), QRect(32, 40, 161, 186));
-  EXPECT_EQ(Find<QWidget>("Command1")->geometry(), QRect(424, 184, 33, 17));
   EXPECT_TRUE(dir.fake().effects.empty());
 
   dir.fake().settings = {{"PlayMidi", "0"}, {"Play SFX", "0"}, {"Colour Depth", "8 BPP (256 colours)"},

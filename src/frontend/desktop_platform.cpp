@@ -26,6 +26,7 @@ void DesktopPlatform::Yield() {
 void DesktopPlatform::MessageBox(const std::string& title, const std::string& text, BoxIcon icon) {
   QMessageBox box(icon == BoxIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                   QString::fromLocal8Bit(title.c_str()), QString::fromLocal8Bit(text.c_str()), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
 }

@@ -1,9 +1,13 @@
 #include "frontend/launcher_actions.h"
 
+#include <utility>
+
+#include "audio/sound.h"
 #include "frontend/profiles.h"
 #include "game/failure.h"
 #include "game/numbers.h"
 #include "game/platform.h"
+#include "game/settings.h"
 #include "game/world_state.h"
 
 namespace orch {
@@ -49,6 +53,26 @@ void PreparePlay(const std::string& colourEntry, const std::string& levelFolder)
   w.Energy = w.ProfileEnergy;
   w.LevelNumber = w.ProfileLevel == 0 ? int16_t{1} : w.ProfileLevel;
   w.DroneActive = {0, 0, 0};
+}
+
+bool ApplyOptions(bool playMidi, bool playSfx, const std::string& colourEntry, const std::string& levelFolder) {
+  const std::pair<const char*, std::string> options[] = {
+      {kSettingPlayMidi, playMidi ? "1" : "0"},
+      {kSettingPlaySfx, playSfx ? "1" : "0"},
+      {kSettingColourDepth, colourEntry},
+      {kSettingFullGamePath, levelFolder},
+  };
+  bool allSaved = true;
+  for (const auto& [key, value] : options) {
+    try {
+      WriteSetting(key, value);
+    } catch (const GameFailure&) {
+      allSaved = false;  // the others are still worth keeping
+    }
+  }
+  Try([] { PlaySound("\\sound\\menu.wav"); });
+  if (!allSaved) Host().MessageBox(kOptionsWriteTitle, kOptionsWritePrompt, BoxIcon::Critical);
+  return allSaved;
 }
 
 bool SaveCurrentGame(const std::string& profileName) {

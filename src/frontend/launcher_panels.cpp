@@ -11,6 +11,7 @@
 #include "frontend/launcher_look.h"
 #include "frontend/launcher_window.h"
 #include "frontend/picture_widgets.h"
+#include "frontend/plain_label.h"
 
 namespace orch {
 namespace {
@@ -21,7 +22,7 @@ const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 const QColor kMagenta(255, 0, 255);
 
-template <typename Label = QLabel>
+template <typename Label = PlainLabel>
 Label* AddLabel(QWidget* panel, const char* name, const QString& text, int x, int y, const QColor& colour,
                 const QFont& font = DialogFont()) {
   auto* label = new Label(text, panel);

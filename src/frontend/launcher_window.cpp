@@ -181,11 +181,7 @@ void LauncherWindow::Save() {
 }
 
 void LauncherWindow::Apply() {
-  WriteSetting(kSettingPlayMidi, check1_->isChecked() ? "1" : "0");
-  WriteSetting(kSettingPlaySfx, check2_->isChecked() ? "1" : "0");
-  WriteSetting(kSettingColourDepth, Std(cmbColor_->currentText()));
-  WriteSetting(kSettingFullGamePath, Std(txtFullGame_->text()));
-  PlaySound("\\sound\\menu.wav");
+  ApplyOptions(check1_->isChecked(), check2_->isChecked(), Std(cmbColor_->currentText()), Std(txtFullGame_->text()));
 }
 
 void LauncherWindow::Browse() {

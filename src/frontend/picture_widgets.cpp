@@ -10,18 +10,18 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
-MenuPicture::MenuPicture(int index, QWidget* parent) : QLabel(parent), index_(index) {
+MenuPicture::MenuPicture(int index, QWidget* parent) : PlainLabel(QString(), parent), index_(index) {
   setScaledContents(true);
   setMouseTracking(true);
 }
 
 void MenuPicture::enterEvent(QEnterEvent* event) {
-  QLabel::enterEvent(event);
+  PlainLabel::enterEvent(event);
   emit pointerOver(index_);
 }
 
 void MenuPicture::mouseMoveEvent(QMouseEvent* event) {
-  QLabel::mouseMoveEvent(event);
+  PlainLabel::mouseMoveEvent(event);
   emit pointerOver(index_);
 }
 

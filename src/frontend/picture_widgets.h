@@ -7,12 +7,14 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "frontend/plain_label.h"
+
 namespace orch {
 
-class ClickLabel : public QLabel {
+class ClickLabel : public PlainLabel {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
+  using PlainLabel::PlainLabel;
  signals:
   void clicked();
 
@@ -21,7 +23,7 @@ class ClickLabel : public QLabel {
 };
 
 // One entry of the menu bar: its picture stretched to the control.
-class MenuPicture : public QLabel {
+class MenuPicture : public PlainLabel {
   Q_OBJECT
  public:
   MenuPicture(int index, QWidget* parent);

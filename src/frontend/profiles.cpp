@@ -108,6 +108,7 @@ void PlayClick() {
 
 bool ProfileNameUsable(const std::string& name) {
   if (name.empty() || name[0] == '.' || name.find("..") != std::string::npos || NameLeavesFolder(name)) return false;
+  if (name == kNewProfileEntry) return false;  // it would stand in the Save list twice
   std::optional<std::string> western = Utf8ToWestern(name);
   if (!western) return false;
   for (char ch : *western) {

@@ -11,8 +11,9 @@ inline constexpr const char* kProfileLoadPrompt =
     "The selected File is not encrypted properly or it has the wrong information. Please select a valid file";
 inline constexpr const char* kProfileNameTitle = "Profile Name";
 inline constexpr const char* kProfileNamePrompt =
-    "This profile name cannot be used. Please type a name that is not empty, does not begin with a full stop "
-    "and holds none of / \\ \" .. or control characters, and only letters of Western European languages.";
+    "This profile name cannot be used. Please type a name that is not empty, is not <NEW>, does not begin with a "
+    "full stop and holds none of / \\ \" .. or control characters, and only letters of Western European "
+    "languages.";
 inline constexpr const char* kProfileWriteTitle = "Save Failed";
 inline constexpr const char* kProfileWritePrompt =
     "The profile could not be saved: the profiles folder could not be written. Any earlier profile of this name "
@@ -35,7 +36,9 @@ bool LoadProfile(const std::string& name);
 bool SaveProfile(const std::string& name);
 bool SaveProfile(const std::string& name, const std::string& savedOn);
 
-// Whether a profile may be saved under this name (see SaveProfile).
+// Whether a profile may be saved under this name (see SaveProfile). Besides
+// names the file system or the format cannot carry, the Save list's own
+// "<NEW>" and hidden names are refused: the list could not show them apart.
 bool ProfileNameUsable(const std::string& name);
 
 // The names of the profile files, sorted ignoring letter case. which 0 is

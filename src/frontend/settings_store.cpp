@@ -4,11 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <optional>
-
-#include "audio/sound.h"
 #include "game/failure.h"
-#include "game/settings.h"
 
 namespace orch {
 namespace {
@@ -19,8 +15,6 @@ QSettings OpenStore() { return QSettings(QSettings::NativeFormat, QSettings::Use
 // Group and key as separate steps: a key with a blank ("Play SFX") then
 // round-trips, and a slash in a key could never reach another group.
 const QString kGroup = QStringLiteral("Front-End");
-
-bool IsCheckBoxKey(const std::string& key) { return key == kSettingPlayMidi || key == kSettingPlaySfx; }
 
 // A hand-edited value with an unquoted comma comes back from QSettings as a
 // list; the text the player wrote is the list joined again.
@@ -48,24 +42,6 @@ void StoreWriteSetting(const std::string& key, const std::string& value) {
   // A file that was not settings text reports FormatError, although the sync
   // has written it afresh with the new value: that is no failed write.
   if (store.status() == QSettings::AccessError) throw GameFailure("the settings could not be saved");
-}
-
-bool SettingIsShowable(const std::string& key, const std::string& text) {
-  if (IsCheckBoxKey(key)) return ReadSwitch(text).has_value();
-  if (key == kSettingColourDepth) {
-    for (const char* choice : kColourDepthChoices) {
-      if (text == choice) return true;
-    }
-    return false;
-  }
-  return key == kSettingFullGamePath;
-}
-
-std::string SettingForDisplay(const std::string& key, const std::string& fallback) {
-  std::string text = StoreReadSetting(key, fallback);
-  if (!SettingIsShowable(key, text)) return fallback;
-  if (IsCheckBoxKey(key)) return *ReadSwitch(text) ? "1" : "0";
-  return text;
 }
 
 }  // namespace orch

@@ -8,8 +8,11 @@
 #include <random>
 #include <string>
 
+#include "frontend/desktop_platform.h"
+#include "frontend/launcher_settings.h"
 #include "frontend/settings_store.h"
 #include "game/failure.h"
+#include "game/platform.h"
 #include "support/level_builder.h"
 
 namespace orch::test {
@@ -24,8 +27,10 @@ class SettingsStoreTest : public ::testing::Test {
     config = fs::temp_directory_path() / ("orchardia-settings-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(config);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(config.string()));
+    SetHost(&desktop);  // the launcher reads what it shows through the real store
   }
   void TearDown() override {
+    SetHost(nullptr);
     std::error_code ec;
     fs::remove_all(config, ec);
   }
@@ -41,6 +46,7 @@ class SettingsStoreTest : public ::testing::Test {
   }
 
   fs::path config;
+  DesktopPlatform desktop;
 };
 
 TEST_F(SettingsStoreTest, AnEmptyStoreGivesTheDefaultsAndReadingWritesNothing) {
@@ -48,7 +54,7 @@ TEST_F(SettingsStoreTest, AnEmptyStoreGivesTheDefaultsAndReadingWritesNothing) {
   EXPECT_EQ(StoreReadSetting("Play SFX", "1"), "1");
   EXPECT_EQ(StoreReadSetting("Colour Depth", "16 BPP (65,536 colours)"), "16 BPP (65,536 colours)");
   EXPECT_EQ(StoreReadSetting("Full Game Path", "C:\\Game\\levels"), "C:\\Game\\levels");
-  EXPECT_EQ(SettingForDisplay("Play SFX", "1"), "1");
+  EXPECT_TRUE(ShownSwitch("Play SFX"));
   EXPECT_FALSE(fs::exists(File()));
   EXPECT_FALSE(fs::exists(config / "Orchardia"));
 }
@@ -92,38 +98,20 @@ TEST_F(SettingsStoreTest, TextTheLauncherCannotShowFallsBackToTheDefault) {
             "Colour%20Depth=32 BPP\n"
             "Full%20Game%20Path=/games/levels\n");
   EXPECT_EQ(StoreReadSetting("Play SFX", "1"), "maybe");
-  struct Case {
-    const char* key;
-    const char* fallback;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {"PlayMidi", "1", "1"},  // a non-zero number is a ticked box
-      {"Play SFX", "1", "1"},
-      {"Colour Depth", "16 BPP (65,536 colours)", "16 BPP (65,536 colours)"},
-      {"Full Game Path", "here", "/games/levels"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(SettingForDisplay(c.key, c.fallback), c.shown) << c.key;
+  EXPECT_TRUE(ShownSwitch("PlayMidi"));  // a non-zero number is a ticked box
+  EXPECT_TRUE(ShownSwitch("Play SFX"));
+  EXPECT_EQ(ShownColourEntry(), "16 BPP (65,536 colours)");
+  EXPECT_EQ(ShownLevelFolder(), "/games/levels");
 
   WriteFile(File().string(),
             "[Front-End]\n"
             "PlayMidi=False\n"
             "Play%20SFX=0\n"
             "Colour%20Depth=24 BPP (16,000,000 colours)\n");
-  EXPECT_EQ(SettingForDisplay("PlayMidi", "1"), "0");
-  EXPECT_EQ(SettingForDisplay("Play SFX", "1"), "0");
-  EXPECT_EQ(SettingForDisplay("Colour Depth", ""), "24 BPP (16,000,000 colours)");  // unquoted comma
-  EXPECT_EQ(SettingForDisplay("Full Game Path", "here"), "here");
-}
-
-TEST_F(SettingsStoreTest, ShowableTextPerControl) {
-  EXPECT_TRUE(SettingIsShowable("Play SFX", "0"));
-  EXPECT_TRUE(SettingIsShowable("PlayMidi", "True"));
-  EXPECT_FALSE(SettingIsShowable("PlayMidi", ""));
-  for (const char* choice : kColourDepthChoices) EXPECT_TRUE(SettingIsShowable("Colour Depth", choice));
-  EXPECT_FALSE(SettingIsShowable("Colour Depth", "16 bpp (65,536 colours)"));
-  EXPECT_TRUE(SettingIsShowable("Full Game Path", ""));
-  EXPECT_FALSE(SettingIsShowable("Sound", "1"));
+  EXPECT_FALSE(ShownSwitch("PlayMidi"));
+  EXPECT_FALSE(ShownSwitch("Play SFX"));
+  EXPECT_EQ(ShownColourEntry(), "24 BPP (16,000,000 colours)");  // unquoted comma
+  EXPECT_EQ(ShownLevelFolder(), DefaultLevelFolder());
 }
 
 TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenIsAFailureNotASilentLoss) {

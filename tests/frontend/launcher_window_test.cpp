@@ -7,15 +7,34 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <memory>
+#include <set>
 
+#include "frontend/launcher_actions.h"
 #include "frontend/launcher_window.h"
 #include "frontend/profiles.h"
+#include "game/failure.h"
 #include "loop/main_loop.h"
 #include "program_dir.h"
 #include "qt_app.h"
 
 namespace orch::test {
 namespace {
+
+// A settings store that refuses some keys, as a read-only configuration
+// folder does. It stands in for the host while it lives.
+class RefusingStore : public FakePlatform {
+ public:
+  explicit RefusingStore(FakePlatform& usual) : FakePlatform(usual.ProgramDir()), usual_(usual) { SetHost(this); }
+  ~RefusingStore() override { SetHost(&usual_); }
+  void WriteSetting(const std::string& key, const std::string& value) override {
+    if (refused.count(key) != 0) throw GameFailure("the settings could not be saved");
+    FakePlatform::WriteSetting(key, value);
+  }
+  std::set<std::string> refused;
+
+ private:
+  FakePlatform& usual_;
+};
 
 class LauncherWindowTest : public ::testing::Test {
  protected:
@@ -70,14 +89,9 @@ class LauncherWindowTest : public ::testing::Test {
   QString browserAnswer;
 };
 
+// Where everything sits is in launcher_layout_test.cpp.
 TEST_F(LauncherWindowTest, LoadsWithTheMenuTheStoredOptionsAndNoPanel) {
-  EXPECT_EQ(window->windowTitle(), "Orchardia Launcher");
-  EXPECT_EQ(window->frameGeometry().size(), QSize(506, 325));  // no frame offscreen
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(Menu(i)->geometry(), QRect(83 * i, 0, 83, 25));
-    EXPECT_EQ(Menu(i)->property("look").toString(), "picOff");
-    EXPECT_EQ(Panel(i)->geometry(), QRect(8, 32, 480, 256));
-  }
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Menu(i)->property("look").toString(), "picOff");
   EXPECT_EQ(VisiblePanel(), -1);
   EXPECT_TRUE(Find<QCheckBox>("Check1")->isChecked());
   EXPECT_TRUE(Find<QCheckBox>("Check2")->isChecked());
@@ -85,9 +99,6 @@ TEST_F(LauncherWindowTest, LoadsWithTheMenuTheStoredOptionsAndNoPanel) {
   EXPECT_EQ(Find<QLineEdit>("txtFullGame")->text(), QString::fromStdString(dir.path() + "/levels"));
   EXPECT_TRUE(Find<QLineEdit>("txtNAme")->isReadOnly());
   EXPECT_EQ(Find<QWidget>("lblmisc_10")->isHidden(), true);
-  EXPECT_EQ(Find<QWidget>("txtNewName")->geometry(), QRect(96, 48, 249, 19));
-  EXPECT_EQ(Find<QWidget>("List_1")->geometry(), QRect(32, 40, 161, 186));
-  EXPECT_EQ(Find<QWidget>("Command1")->geometry(), QRect(424, 184, 33, 17));
   EXPECT_TRUE(dir.fake().effects.empty());
 
   dir.fake().settings = {{"PlayMidi", "0"}, {"Play SFX", "0"}, {"Colour Depth", "8 BPP (256 colours)"},
@@ -153,6 +164,37 @@ TEST_F(LauncherWindowTest, ApplyStoresTheFourOptionsBeforeItsOwnSound) {
   Click(Find("lblApply"));
   EXPECT_EQ(dir.fake().settings["Play SFX"], "1");
   EXPECT_EQ(dir.fake().EffectPieces(), std::vector<std::string>{"\\sound\\menu.wav"});
+}
+
+TEST_F(LauncherWindowTest, AnApplyTheStoreRefusesWritesWhatItCanAndSaysSo) {
+  RefusingStore store(dir.fake());
+  Click(Menu(3));
+  Find<QCheckBox>("Check1")->setChecked(false);
+  Find<QComboBox>("cmbColor")->setCurrentIndex(2);
+  Find<QLineEdit>("txtFullGame")->setText("/levels/here");
+  store.effects.clear();
+
+  store.refused = {"PlayMidi"};  // the first key fails; the other three are still written
+  Click(Find("lblApply"));
+  EXPECT_EQ(store.settings, (std::map<std::string, std::string>{{"Play SFX", "1"},
+                                                                {"Colour Depth", "24 BPP (16,000,000 colours)"},
+                                                                {"Full Game Path", "/levels/here"}}));
+  ASSERT_EQ(store.boxes.size(), 1u);
+  EXPECT_EQ(store.boxes[0].title, kOptionsWriteTitle);
+  EXPECT_EQ(store.boxes[0].text, kOptionsWritePrompt);
+  EXPECT_EQ(store.boxes[0].icon, BoxIcon::Critical);
+  EXPECT_EQ(store.EffectPieces(), std::vector<std::string>{"\\sound\\menu.wav"});
+
+  store.refused = {"PlayMidi", "Play SFX", "Colour Depth", "Full Game Path"};
+  store.settings.clear();
+  Click(Find("lblApply"));
+  EXPECT_TRUE(store.settings.empty());
+  EXPECT_EQ(store.boxes.size(), 2u);
+
+  store.refused.clear();
+  Click(Find("lblApply"));
+  EXPECT_EQ(store.settings.size(), 4u);
+  EXPECT_EQ(store.boxes.size(), 2u);  // a full save says nothing
 }
 
 TEST_F(LauncherWindowTest, StartWithoutANameShowsTheMessageAndTheSavePanelShowsTheValuesAssigned) {
@@ -288,6 +330,34 @@ TEST_F(LauncherWindowTest, TheSaveTargetChoiceLocksTheBoxAndSavingRebuildsTheLis
   ASSERT_EQ(dir.fake().boxes.size(), 1u);
   EXPECT_EQ(dir.fake().boxes[0].title, kProfileNameTitle);
   EXPECT_EQ(Entries(list), (QStringList{"Kim", "Old", "<NEW>"}));
+}
+
+// A name is shown letter for letter: a tag in it is neither drawn as markup
+// nor lets a picture from the disk into the window.
+TEST_F(LauncherWindowTest, NamesHoldingTagsShowAsTheirOwnLetters) {
+  const std::string tagged = "<b>Bo</b>ld<br><img src=" + dir.path() + "/gfx/x.png>Rest";
+  auto expectLiteral = [](QLabel* label, const QString& literal) {
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    EXPECT_EQ(label->text(), literal);
+    EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(literal));
+  };
+
+  dir.WriteProfileFile("tagged.SAV", Record(tagged, 2, 5));
+  Click(Menu(1));
+  ASSERT_TRUE(ClickEntry(Find<QListWidget>("List_0"), "tagged"));
+  ASSERT_TRUE(dir.fake().boxes.empty());
+  expectLiteral(Find<QLabel>("lblName"), QString::fromStdString(tagged));
+
+  Click(Menu(0));
+  Find<QLineEdit>("txtNewName")->setText("<i>Robin</i>");
+  Click(Find("lblStart"));
+  Click(Menu(2));
+  expectLiteral(Find<QLabel>("lblName2"), "Name: <i>Robin</i>");
+
+  Click(Menu(4));
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+  }
 }
 
 TEST_F(LauncherWindowTest, BrowseTakesAChosenFolderAndACancelChangesNothing) {

@@ -207,9 +207,11 @@ TEST_F(ProfilesTest, FolderAndExtensionAreFoundWhateverTheirCase) {
   EXPECT_EQ(w.ProfileLevel, 10);
 }
 
-TEST_F(ProfilesTest, NamesThatCouldLeaveTheFolderOrBreakTheFileAreRefused) {
-  const std::string names[] = {"",       "a/b",     "..\\up", "..",         "x..y",    ".hidden",
-                               "tab\tx", "cr\rx",   "q\"x",   "\xCE\xA9",   "\xFF",    "c1\xC2\x81"};
+// Refused too: names the listing would hide or could not tell apart from the
+// Save list's own "<NEW>" entry.
+TEST_F(ProfilesTest, NamesThatCouldLeaveTheFolderBreakTheFileOrHideInTheListAreRefused) {
+  const std::string names[] = {"",       "a/b",   "..\\up", "..",       "x..y",  ".hidden",    "tab\tx",
+                               "cr\rx",   "q\"x",  "\xCE\xA9", "\xFF",     "c1\xC2\x81", "<NEW>"};
   fs::create_directories(dir.Profiles());
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
@@ -218,6 +220,7 @@ TEST_F(ProfilesTest, NamesThatCouldLeaveTheFolderOrBreakTheFileAreRefused) {
     EXPECT_FALSE(SaveProfile(name, "d"));
     ASSERT_EQ(dir.fake().boxes.size(), 1u);
     EXPECT_EQ(dir.fake().boxes[0].title, kProfileNameTitle);
+    EXPECT_EQ(dir.fake().boxes[0].text, kProfileNamePrompt);
   }
   EXPECT_TRUE(FilesInProfiles().empty());
   EXPECT_TRUE(dir.fake().effects.empty());

@@ -2,10 +2,21 @@
 // A QApplication for the window tests (Qt's offscreen platform), and small
 // helpers that click, hover and type the way the player does.
 #include <QApplication>
+#include <QColor>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QWidget>
+#include <ostream>
+
+// Qt values as readable text in the failures of the tests.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QColor& c, std::ostream* os) { *os << c.name(QColor::HexArgb).toStdString(); }
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << '(' << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ')';
+}
 
 namespace orch::test {
 

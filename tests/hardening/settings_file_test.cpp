@@ -10,8 +10,11 @@
 #include <string>
 
 #include "bad_input.h"
+#include "frontend/desktop_platform.h"
+#include "frontend/launcher_settings.h"
 #include "frontend/settings_store.h"
 #include "game/failure.h"
+#include "game/platform.h"
 #include "game/settings.h"
 #include "support/level_builder.h"
 
@@ -74,10 +77,15 @@ TEST_P(SettingsFileTest, ShowsTheDefaultsAndWritesOnlyTheSettingsFolder) {
   if (row.rawSfx) {
     EXPECT_EQ(raw, row.rawSfx);
   }
-  EXPECT_EQ(SettingForDisplay(kSettingPlaySfx, "1"), row.sfxShown);
-  EXPECT_EQ(SettingForDisplay(kSettingPlayMidi, "1"), "1");
-  EXPECT_EQ(SettingForDisplay(kSettingColourDepth, kSixteen), row.depthShown);
-  EXPECT_EQ(SettingForDisplay(kSettingFullGamePath, "levels"), "levels");
+  {  // what the launcher shows, read through the real store
+    DesktopPlatform desktop;
+    SetHost(&desktop);
+    EXPECT_EQ(ShownSwitch(kSettingPlaySfx) ? "1" : "0", std::string(row.sfxShown));
+    EXPECT_TRUE(ShownSwitch(kSettingPlayMidi));
+    EXPECT_EQ(ShownColourEntry(), row.depthShown);
+    EXPECT_EQ(ShownLevelFolder(), DefaultLevelFolder());
+    SetHost(&h.fake());
+  }
   EXPECT_TRUE(box.ChangesOutside({}).empty()) << "reading the settings changed a file";
 
   // Apply: the four keys as shown. A file the store cannot read, or a folder

@@ -1,5 +1,7 @@
 #include "scripts/script_commands.h"
 
+#include <cstdint>
+
 #include "audio/sound.h"
 #include "flow/level_flow.h"
 #include "game/failure.h"
@@ -50,7 +52,10 @@ void MovePlayer(const std::string&) {
 
 void ChangeHealth(const std::string&) {
   WorldState& w = World();
-  w.Energy = Add16(w.Energy, w.Script.V);
+  // No energy stays below 0: a result of 0 or less is a death, which the
+  // energy status carries out at exactly 0.
+  int32_t sum = static_cast<int32_t>(w.Energy) + w.Script.V;
+  w.Energy = sum <= 0 ? int16_t{0} : Add16(w.Energy, w.Script.V);
   UpdateStatus(static_cast<int16_t>(kScriptDeathCause));
 }
 

@@ -65,4 +65,15 @@ bool IsPlainName(const std::string& name) {
   return true;
 }
 
+bool StaysInProgramDir(const std::string& piece) {
+  size_t start = 0;
+  while (start <= piece.size()) {
+    size_t end = piece.find_first_of("\\/", start);
+    if (end == std::string::npos) end = piece.size();
+    if (piece.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 }  // namespace orch

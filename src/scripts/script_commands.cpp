@@ -6,6 +6,7 @@
 #include "flow/level_flow.h"
 #include "game/failure.h"
 #include "game/numbers.h"
+#include "game/paths.h"
 #include "game/pause.h"
 #include "game/platform.h"
 #include "game/world_state.h"
@@ -88,17 +89,6 @@ constexpr ScriptCommand kCommands[] = {
 };
 
 }  // namespace
-
-bool StaysInProgramDir(const std::string& piece) {
-  size_t start = 0;
-  while (start <= piece.size()) {
-    size_t end = piece.find_first_of("\\/", start);
-    if (end == std::string::npos) end = piece.size();
-    if (piece.compare(start, end - start, "..") == 0) return false;
-    start = end + 1;
-  }
-  return true;
-}
 
 void RunScriptCommand(const std::string& command, const std::string& argument) {
   for (const ScriptCommand& c : kCommands) {

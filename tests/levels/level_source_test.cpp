@@ -146,8 +146,10 @@ TEST(LevelSource, BadSourcesAreRefusedWithLineAndColumn) {
       {"grid cut short", kHead + "tiles\n" + Grid().substr(0, 41 * 10), 17, 1, "ends after 10 rows"},
       {"no tileset", "text1: A\nfont: amber\ntiles\n" + Grid(), 34, 1, "no tileset"},
       {"field given twice", kHead + "text1: C\ntiles\n" + Grid(), 6, 1, "twice"},
-      {"name with a folder", "tileset: ../x\n" + kHead.substr(0, 9) + "font: a\ntiles\n" + Grid(), 1, 10,
-       "plain file name"},
+      {"name leaving its folder", "tileset: ../x\n" + kHead.substr(0, 9) + "font: a\ntiles\n" + Grid(), 1, 10,
+       "must stay inside"},
+      {"font leaving its folder", "font: a\\..\\..\\b\n" + kHead.substr(0, 34) + "tiles\n" + Grid(), 1, 7,
+       "must stay inside"},
       {"double quote in a text", "text1: SAY \"HI\"\n" + kHead.substr(9) + "tiles\n" + Grid(), 1, 12,
        "double quote"},
       {"key wider than its grid", kHead + "tile ab = 9\ntiles\n" + Grid(), 6, 6, "does not match"},
@@ -176,6 +178,15 @@ TEST(LevelSource, WarnsAboutWhatAPlayerWouldMiss) {
   EXPECT_NE(all.find("draws ','"), std::string::npos) << all;
   EXPECT_NE(all.find("no exit"), std::string::npos) << all;
   EXPECT_NE(all.find("trigger 5 runs a script this source does not hold"), std::string::npos) << all;
+}
+
+// The game finds tilesets, fonts and music in folders below their own, so
+// the names may hold such folders.
+TEST(LevelSource, NamesMayLieInFoldersBelowTheirOwn) {
+  LevelData level = ParseLevelSource("tileset: sets\\dusk\\garden\nfont: fonts/amber\nmusic: old\\tune1\ntiles\n" + Grid());
+  EXPECT_EQ(level.tileset, "sets\\dusk\\garden");
+  EXPECT_EQ(level.font, "fonts/amber");
+  EXPECT_EQ(level.music, "old\\tune1");
 }
 
 TEST(LevelFile, RefusesWhatTheGameCannotLoad) {

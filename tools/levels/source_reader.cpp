@@ -126,8 +126,11 @@ class Reader {
         if (c == '"') Fail(line, valueColumn + static_cast<int>(i), "a double quote: the level file cannot hold one");
       }
       bool isName = (k == 3 || k == 4 || k == 6);
-      if (isName && !(value.empty() && k == 4) && !IsPlainName(value)) {
-        Fail(line, valueColumn, key + " must be a plain file name without folders");
+      if (isName && value.empty() && k != 4) Fail(line, valueColumn, key + " must name a file");
+      // The game reads these names below gfx and midi, folders below those
+      // included, and refuses a name that climbs out of them.
+      if (isName && !StaysInProgramDir(value)) {
+        Fail(line, valueColumn, key + " must stay inside its folder: no part of it may be \"..\"");
       }
       if (isName && value.find(' ') != std::string::npos) {
         Fail(line, valueColumn + static_cast<int>(value.find(' ')), key + " must not hold a blank");

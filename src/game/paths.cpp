@@ -57,14 +57,6 @@ std::string ResolvePath(const std::string& path) {
 
 std::string ProgramPath(const std::string& piece) { return ResolvePath(Host().ProgramDir() + "/" + piece); }
 
-bool IsPlainName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  for (char c : name) {
-    if (c == '/' || c == '\\' || c == '\0') return false;
-  }
-  return true;
-}
-
 bool StaysInProgramDir(const std::string& piece) {
   size_t start = 0;
   while (start <= piece.size()) {

@@ -66,7 +66,7 @@ TEST_F(PassOrderTest, TheBrakeOrAnExitInTheFirstStepPreventsTheSecond) {
 TEST_F(PassOrderTest, EscapeWithAnExitLoadsTheNextLevelFirstThenEnds) {
   Play({"PX"});
   h.WriteLevel(2, LevelBuilder().Map({"..P"}));
-  EXPECT_FALSE(h.Pass(kRight | kEscape));
+  EXPECT_EQ(h.Pass(kRight | kEscape), Outcome::kBackToLauncher);
   EXPECT_EQ(w.LevelNumber, 2);
   EXPECT_EQ(w.PlayerX, 32);
   auto pieces = h.fake().EffectPieces();
@@ -80,12 +80,14 @@ TEST_F(PassOrderTest, EscapeWithAnExitLoadsTheNextLevelFirstThenEnds) {
 
 TEST_F(PassOrderTest, EscapeSoundsOnceAndTheGameEndsAfterItsPass) {
   Play({"P"});
-  h.Pass(kNoKeys);
-  EXPECT_FALSE(h.Pass(kEscape | kDown));
+  ASSERT_TRUE(h.Pass(kNoKeys));
+  EXPECT_EQ(h.Pass(kEscape | kDown), Outcome::kBackToLauncher);
   EXPECT_EQ(w.PlayerY, 16);  // the rest of the pass still ran
   EXPECT_EQ(w.GameRunning, kFalse);
   EXPECT_EQ(Count("\\sound\\warning.wav"), 1);
-  EXPECT_FALSE(h.Pass(kEscape));
+  const int passes = h.fake().passes;
+  EXPECT_EQ(h.Pass(kEscape), Outcome::kNoGame);  // the loop does not come round again
+  EXPECT_EQ(h.fake().passes, passes);
   EXPECT_EQ(Count("\\sound\\warning.wav"), 1);
 }
 

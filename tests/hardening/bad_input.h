@@ -30,7 +30,6 @@ class BadInput : public ::testing::Test {
 
   Sandbox box;  // first: the harness makes its program folder inside it
   Harness h;
-  std::optional<PermissionsHeld> held_;
   WorldState& w = World();
 
  protected:
@@ -38,6 +37,9 @@ class BadInput : public ::testing::Test {
   // program folder and the settings folder may change.
   void Seal() { box.Seal(); }
   void TearDown() override;
+
+ private:
+  std::optional<PermissionsHeld> held_;  // from the first unreadable file to the end of the case
 };
 
 // Bytes no editor writes: NUL first, then control characters and bytes

@@ -29,8 +29,10 @@ std::ostream& operator<<(std::ostream& out, Outcome outcome);
 // EXPECT_EQ(h.Pass(kEscape), Outcome::kBackToLauncher) says exactly how it ended.
 class PassResult {
  public:
-  PassResult(Outcome outcome) : outcome_(outcome) {}  // NOLINT: reads as its outcome
-  operator bool() const { return outcome_ == Outcome::kGoesOn; }  // NOLINT: the game goes on
+  // Both conversions are implicit on purpose: an Outcome is a result, and a
+  // result is "the game goes on" wherever a bool is asked for.
+  PassResult(Outcome outcome) : outcome_(outcome) {}
+  operator bool() const { return outcome_ == Outcome::kGoesOn; }
   Outcome outcome() const { return outcome_; }
   friend bool operator==(PassResult a, Outcome b) { return a.outcome_ == b; }
   friend std::ostream& operator<<(std::ostream& out, PassResult r) { return out << r.outcome_; }

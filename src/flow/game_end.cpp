@@ -34,7 +34,9 @@ void GameWindowClosedByUser() {
   WorldState& w = World();
   if (!w.GameWindowLoaded) return;
   w.GameRunning = kFalse;
+  w.GameWindowClosed = true;
   UnloadGameWindow();
+  throw GameFailure("the game window was closed");
 }
 
 void EndGameWithCompletion() {

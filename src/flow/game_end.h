@@ -11,7 +11,10 @@ void ShutdownGame();
 void UnloadGameWindow();
 
 // The window system closed the game window while the game ran: the game ends
-// as after Escape and nothing draws into the released display.
+// as after Escape. The yield that noticed the close throws GameFailure, so
+// whatever called it (a script line, a wait, the rest of the pass) is
+// abandoned: nothing may load a level or draw into the released display.
+// Without a loaded game window it does nothing.
 void GameWindowClosedByUser();
 
 // The level loader's failure path: GameRunning cleared, the game window

@@ -2,6 +2,7 @@
 
 #include "audio/sound.h"
 #include "flow/level_loader.h"
+#include "game/failure.h"
 #include "game/numbers.h"
 #include "game/paths.h"
 #include "game/platform.h"
@@ -37,6 +38,8 @@ std::string LevelFilePath(const std::string& levelDir, int16_t number) {
 
 void NextLevel() {
   WorldState& w = World();
+  // No level starts once the game window has been closed under the game.
+  if (w.GameWindowClosed) throw GameFailure("the game window is closed");
   if (!w.LevelDir.empty() && w.LevelDir.back() == '\\') w.LevelDir.pop_back();
   w.SpeedBoost = kFalse;
   PlaySound("\\sound\\end.wav");

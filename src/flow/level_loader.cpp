@@ -68,19 +68,22 @@ std::string ReadQuotedItem(const std::string& path) {
   return bytes.substr(open + 1, close - open - 1);
 }
 
-// A name from the level file that becomes part of a path below the program
-// directory must stay a plain file name.
+// A name from the level file becomes part of a path below the program
+// directory. It may name folders below its own ("sets\garden"), the same
+// rule as a script's sound, but never leave it.
 std::string DataFile(const char* folder, const std::string& name, const char* suffix) {
-  if (!IsPlainName(name)) throw GameFailure("level names a file outside its folder");
-  return ProgramPath(std::string(folder) + name + suffix);
+  std::string piece = std::string(folder) + name + suffix;
+  if (!StaysInProgramDir(piece)) throw GameFailure("level names a file outside its folder: " + name);
+  return ProgramPath(piece);
 }
 
 void StartMusic(const std::string& midiName) {
   Platform& host = Host();
   host.MusicCommand("stop");
   host.MusicCommand("close");
-  // A name that is not a plain file name leaves the music without a file.
-  host.SetMusicFile(IsPlainName(midiName) ? ProgramPath("\\midi\\" + midiName + ".mid") : std::string());
+  // A name that leaves the music folder leaves the music without a file.
+  std::string piece = "\\midi\\" + midiName + ".mid";
+  host.SetMusicFile(StaysInProgramDir(piece) ? ProgramPath(piece) : std::string());
   host.MusicCommand("open");
   host.MusicCommand("play");
 }

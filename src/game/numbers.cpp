@@ -85,7 +85,7 @@ double TextToNumber(std::string_view text) {
   for (size_t k = mantissaStart; k < i; ++k) hasDigits = hasDigits || IsDigit(s[k]);
   if (!hasDigits) return 0.0;
   size_t end = i;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
     size_t j = i + 1;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
     size_t expDigits = j;
@@ -93,9 +93,6 @@ double TextToNumber(std::string_view text) {
     if (j > expDigits) end = j;
   }
   std::string number = s.substr(0, end);
-  for (char& c : number) {
-    if (c == 'D' || c == 'd') c = 'E';
-  }
   double value = std::strtod(number.c_str(), nullptr);
   if (!std::isfinite(value)) throw GameFailure("number too large: " + number);
   return value;

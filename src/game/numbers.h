@@ -11,6 +11,7 @@ namespace orch {
 // The leading-number conversion used wherever a number is read from text.
 // Blanks, tabs and line feeds anywhere are skipped; then an optional sign,
 // digits, an optional fraction (always a full stop) and an optional exponent
+// (E or e, an optional sign, digits; no other letter marks one)
 // are read up to the first character that does not fit. "&H" and "&O" read a
 // hexadecimal or octal integer instead. No leading number gives 0; a number
 // too large for a double, in any of the three forms, throws GameFailure.

@@ -57,10 +57,13 @@ std::string ResolvePath(const std::string& path) {
 
 std::string ProgramPath(const std::string& piece) { return ResolvePath(Host().ProgramDir() + "/" + piece); }
 
-bool IsPlainName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  for (char c : name) {
-    if (c == '/' || c == '\\' || c == '\0') return false;
+bool StaysInProgramDir(const std::string& piece) {
+  size_t start = 0;
+  while (start <= piece.size()) {
+    size_t end = piece.find_first_of("\\/", start);
+    if (end == std::string::npos) end = piece.size();
+    if (piece.compare(start, end - start, "..") == 0) return false;
+    start = end + 1;
   }
   return true;
 }

@@ -15,8 +15,9 @@ std::string ProgramPath(const std::string& piece);
 // kept as written (so a file about to be created gets the given spelling).
 std::string ResolvePath(const std::string& path);
 
-// Whether a name from a data file is a plain file name: not empty, no folder
-// separator, not "." or "..". Names that are not plain never reach the disk.
-bool IsPlainName(const std::string& name);
+// Whether a piece of a path from a data file or a script stays below the
+// folder it is read from: no part of it, between slashes or backslashes, is
+// "..". Folders below it are fine ("\sound\birds\owl.wav").
+bool StaysInProgramDir(const std::string& piece);
 
 }  // namespace orch

@@ -141,6 +141,9 @@ struct WorldState {
 
   // The game window frmGame: loaded from RunGame until it is unloaded.
   bool GameWindowLoaded = false;
+  // The window system closed the game window during this game: from then
+  // until the next game starts, nothing may load a level or draw.
+  bool GameWindowClosed = false;
 
   ScriptVariables Script;
 };

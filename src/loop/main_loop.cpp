@@ -18,11 +18,13 @@ namespace orch {
 namespace {
 
 // Until the first frame of a game has been shown a failure ends the start;
-// from then on a failing step is abandoned and the pass goes on.
+// from then on a failing step is abandoned and the pass goes on. Once the
+// game window has been closed, no further step of the pass runs.
 bool gFirstFrameShown = false;
 
 template <typename Step>
 void RunStep(Step step) {
+  if (World().GameWindowClosed) return;
   if (!gFirstFrameShown) {
     step();
     return;
@@ -52,6 +54,7 @@ void StartGame() {
 void BeginGame() {
   WorldState& w = World();
   gFirstFrameShown = false;
+  w.GameWindowClosed = false;
   w.GameWindowLoaded = true;  // the window exists from here on, not yet shown
   try {
     OpenDisplay();
@@ -99,6 +102,8 @@ void RunPass() {
     RunStep([] { DrawHud(); });
     RunStep([] { PresentFrame(); });
   } catch (const GameFailure&) {
+    // The window closed in the first pass: the game ends as after Escape.
+    if (w.GameWindowClosed) return;
     UnloadGameWindow();  // a failure in the first pass ends the start
     throw;
   }

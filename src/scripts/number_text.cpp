@@ -79,7 +79,7 @@ bool IsWholeNumberText(std::string_view text) {
     for (++i; i < s.size() && IsDigit(s[i]); ++i) ++digits;
   }
   if (digits == 0) return false;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     size_t expDigits = 0;

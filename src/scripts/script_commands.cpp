@@ -1,9 +1,12 @@
 #include "scripts/script_commands.h"
 
+#include <cstdint>
+
 #include "audio/sound.h"
 #include "flow/level_flow.h"
 #include "game/failure.h"
 #include "game/numbers.h"
+#include "game/paths.h"
 #include "game/pause.h"
 #include "game/platform.h"
 #include "game/world_state.h"
@@ -50,7 +53,10 @@ void MovePlayer(const std::string&) {
 
 void ChangeHealth(const std::string&) {
   WorldState& w = World();
-  w.Energy = Add16(w.Energy, w.Script.V);
+  // No energy stays below 0: a result of 0 or less is a death, which the
+  // energy status carries out at exactly 0.
+  int32_t sum = static_cast<int32_t>(w.Energy) + w.Script.V;
+  w.Energy = sum <= 0 ? int16_t{0} : Add16(w.Energy, w.Script.V);
   UpdateStatus(static_cast<int16_t>(kScriptDeathCause));
 }
 
@@ -83,17 +89,6 @@ constexpr ScriptCommand kCommands[] = {
 };
 
 }  // namespace
-
-bool StaysInProgramDir(const std::string& piece) {
-  size_t start = 0;
-  while (start <= piece.size()) {
-    size_t end = piece.find_first_of("\\/", start);
-    if (end == std::string::npos) end = piece.size();
-    if (piece.compare(start, end - start, "..") == 0) return false;
-    start = end + 1;
-  }
-  return true;
-}
 
 void RunScriptCommand(const std::string& command, const std::string& argument) {
   for (const ScriptCommand& c : kCommands) {

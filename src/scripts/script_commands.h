@@ -12,8 +12,4 @@ constexpr int kScriptDeathCause = 3;
 // GameFailure, having changed nothing that it had not already changed.
 void RunScriptCommand(const std::string& command, const std::string& argument);
 
-// Whether a sound path from a script stays below the program directory: no
-// part of it, between slashes or backslashes, is "..".
-bool StaysInProgramDir(const std::string& piece);
-
 }  // namespace orch

@@ -67,9 +67,12 @@ void ExecuteScriptLine() {
     s.Argument = TrimBlanks(s.Argument);
     RunScriptCommand(s.Command, s.Argument);
   } catch (const GameFailure&) {
+    // A game window closed during the line ends the script, unreported.
+    if (World().GameWindowClosed) throw;
     try {
       ShowScriptErrorReport(whole);
     } catch (const GameFailure&) {
+      if (World().GameWindowClosed) throw;
       // the report could not be shown; the script goes on all the same
     }
   }

@@ -80,7 +80,8 @@ void RunPasses(int n) {
 TEST(XvfbScreenTest, TheFullScreenWindowShowsTheLevelScaledUp) {
   // The probe stays connected for the whole test: a virtual X server that
   // loses its last client resets, and refuses the next one for a moment.
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no X display: " << SDL_GetError();
+  // This test only runs under its X server: without one it fails.
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << "no X display: " << SDL_GetError();
   struct VideoHeld {
     ~VideoHeld() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
   } held;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "display/sdl_display.h"
 #include "flow/level_loader.h"
 #include "game/world_state.h"
@@ -124,6 +126,8 @@ TEST_F(LevelLoaderTest, BadFilesEndTheGameThroughTheCompletionScreen) {
   farField.field1 = std::string(30000, 'x');
   LevelBuilder escaping;
   escaping.tileset = "../../etc/tiles";
+  LevelBuilder escapingFont;
+  escapingFont.font = "fonts\\..\\..\\hud";
   LevelBuilder missingTiles;
   missingTiles.tileset = "nothere";
 
@@ -136,12 +140,65 @@ TEST_F(LevelLoaderTest, BadFilesEndTheGameThroughTheCompletionScreen) {
       {"empty file", ""},
       {"a field beyond position 32767", farField.Bytes()},
       {"a tileset outside gfx", escaping.Bytes()},
+      {"a font outside gfx", escapingFont.Bytes()},
       {"a missing tileset", missingTiles.Bytes()},
   };
   for (const auto& [name, bytes] : cases) {
     w.GameRunning = kTrue;
     EXPECT_TRUE(LoadEndsTheGame(bytes)) << name;
     EXPECT_EQ(w.GameRunning, kFalse) << name;
+  }
+}
+
+TEST_F(LevelLoaderTest, TilesetsAndFontsMayLieInFoldersBelowGfx) {
+  namespace fs = std::filesystem;
+  const std::string gfx = h.programDir() + "/gfx/";
+  fs::create_directories(gfx + "sets/evening");
+  fs::create_directories(gfx + "fonts");
+  fs::copy_file(gfx + "tiles.bmp", gfx + "sets/evening/garden.bmp");
+  fs::copy_file(gfx + "hud_font.bmp", gfx + "fonts/small_font.bmp");
+  LevelBuilder level;
+  level.tileset = "sets\\evening\\garden";
+  level.font = "fonts/small";
+  ASSERT_FALSE(LoadEndsTheGame(level.Bytes()));
+  ASSERT_TRUE(w.TilesetSurface);
+  EXPECT_EQ(w.TilesetSurface->Width(), 16 * 81);
+  ASSERT_TRUE(w.FontSurface);
+  EXPECT_EQ(w.FontSurface->Width(), 640);
+}
+
+// Positions count in the level text, from the character after the opening
+// quote: the 3607th CR may stand at 32767 but not at 32768, and what follows
+// it is never looked at.
+TEST_F(LevelLoaderTest, TheLastFieldMayEndAtPosition32767OfTheLevelText) {
+  struct Case {
+    const char* what;
+    std::string lead;   // before the opening quote
+    size_t lastCr;      // position of the 3607th CR in the level text
+    std::string after;  // text after it, inside the quotes
+    bool loads;
+  };
+  const Case cases[] = {
+      {"at 32767", "", 32767, "", true},
+      {"at 32768", "", 32768, "", false},
+      {"at 32767 after leading blanks", "  \t", 32767, "", true},
+      {"at 32768 after leading blanks", "  \t", 32768, "", false},
+      {"at 32767 with more fields after it", "", 32767, std::string(100, '7') + "\r1\r", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelBuilder level;
+    level.Tile(39, 29, 5);
+    level.field1.clear();
+    size_t length = level.Bytes().size() - 4;  // without the quotes and the final CR LF
+    level.field1 = std::string(c.lastCr - length, 'n');
+    std::string bytes = level.Bytes();
+    bytes.insert(bytes.size() - 3, c.after);
+    ASSERT_EQ(bytes.rfind('\r', bytes.size() - 4 - c.after.size()), c.lastCr);
+    w.GameRunning = kTrue;
+    w.PlayerX = 0;
+    EXPECT_EQ(LoadEndsTheGame(c.lead + bytes), !c.loads);
+    EXPECT_EQ(w.PlayerX, 16 * 39);  // every cell was read, whatever came after
   }
 }
 

@@ -153,6 +153,40 @@ TEST_F(ProfilesTest, BrokenFilesReportTheErrorAndKeepWhatWasReadBeforeTheFault) 
   }
 }
 
+// Positions count in the record from the byte after the opening quote: the
+// CR that ends the energy may stand at 32767 but not at 32768, and the date
+// line after it is never looked at.
+TEST_F(ProfilesTest, TheEnergyFieldMayEndAtPosition32767OfTheRecord) {
+  struct Case {
+    const char* what;
+    std::string lead;  // before the opening quote
+    size_t fifthCr;    // position of the CR after the energy
+    bool loads;
+  };
+  const Case cases[] = {
+      {"at 32767", "", 32767, true},
+      {"at 32768", "", 32768, false},
+      {"at 32767 after leading blanks", " \t ", 32767, true},
+      {"at 32768 after leading blanks", " \t ", 32768, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string shortest = Record("", "4", "5", "6");
+    size_t fifth = 0;
+    for (int i = 0; i < 5; ++i) fifth = shortest.find('\r', fifth + 1);  // the index in the file is its position
+    std::string name(c.fifthCr - fifth, 'n');
+    std::string bytes = Record(name, "4", "5", "6");
+    bytes.insert(bytes.find("Last Saved"), std::string(40000, 'd'));  // a long date line
+    dir.fake().boxes.clear();
+    dir.WriteProfileFile("edge.sav", c.lead + bytes);
+    ClearCurrentProfile();
+    EXPECT_EQ(LoadProfile("edge"), c.loads);
+    EXPECT_EQ(dir.fake().boxes.size(), c.loads ? 0u : 1u);
+    EXPECT_EQ(w.PlayerName, c.loads ? name : "old");
+    EXPECT_EQ(w.ProfileEnergy, c.loads ? 6 : 33);
+  }
+}
+
 TEST_F(ProfilesTest, BadLevelLeavesTheNewNameAndTheOldNumbers) {
   dir.WriteProfileFile("x.sav", Record("Fresh", "1.5e9", "5", "6"));
   ClearCurrentProfile();

@@ -381,6 +381,56 @@ TEST_F(ChaserTest, AWanderingChaserGoesStraightThroughJunctionsAndTurnsAtRandomW
   EXPECT_EQ(Column(0), 6);
 }
 
+TEST_F(ChaserTest, AHuntOnARingFollowsTheDrawsAsWorkedOut) {
+  // Two corridors joined by two short ones; the player far below, left of
+  // everything, so a hunt heads left or down where it can.
+  DrawMap({
+      "#######",
+      "#A....#",
+      "###.#.#",
+      "#.....#",
+      "#######",
+  });
+  w.PlayerX = 16;
+  w.PlayerY = 16 * 20;
+  chaser().Boredom = 0;
+  chaser().StepCount = 0;
+  // Worked out pass by pass from the rules:
+  //  1 (1,1): one way open, no heading: the pick draws 0.3 (right)
+  //  2 (2,1): corridor, keeps right
+  //  3 (3,1): junction (3 open): left option draws 0.9 (no), right 0.1
+  //     (the player is not to the right); not sideways, and up is closed:
+  //     down
+  //  4 (3,2): both sides closed since the last step, none open: keeps down
+  //  5 (3,3): blocked below: left draws 0.2 and the player is to the left:
+  //     left; right still draws 0.4
+  //  6 (2,3): keeps left
+  //  7 (1,3): blocked; no option for left, right draws 0.6 (and neither
+  //     up nor down is open); the pick draws 0.8 (down, closed), 0.3: right
+  //  8 (2,3): keeps right
+  //  9 (3,3): three open: left draws 0.7 (no), right 0.2 (the player is not
+  //     to the right); up because down is closed
+  // 10 (3,2): keeps up; the tenth step moves the anchor to (3,2)
+  // 11 (3,1): blocked above: left draws 0.45: left; right draws 0.99
+  // 12 (2,1): keeps left
+  host.draws = {0.3, 0.9, 0.1, 0.2, 0.4, 0.6, 0.8, 0.3, 0.7, 0.2, 0.45, 0.99};
+  const std::vector<std::pair<int, int>> expected = {{2, 1}, {3, 1}, {3, 2}, {3, 3}, {2, 3}, {1, 3},
+                                                     {2, 3}, {3, 3}, {3, 2}, {3, 1}, {2, 1}, {1, 1}};
+  std::vector<std::pair<int, int>> path;
+  for (size_t pass = 0; pass < expected.size(); ++pass) {
+    UpdateDrones();
+    path.emplace_back(Column(0), Row(0));
+  }
+  EXPECT_EQ(path, expected);
+  EXPECT_EQ(host.drawsTaken, 12);
+  EXPECT_TRUE(host.draws.empty());
+  EXPECT_EQ(Heading(), kGoLeft);
+  EXPECT_EQ(chaser().Boredom, 12);  // never 64 pixels from its anchor
+  EXPECT_EQ(chaser().StepCount, 2);
+  EXPECT_EQ(chaser().AnchorX, 3 * 16);
+  EXPECT_EQ(chaser().AnchorY, 2 * 16);
+}
+
 TEST_F(ChaserTest, TheSamePathFollowsFromTheSameSeed) {
   auto run = [this](uint32_t seed) {
     host.SeedRandom(seed);

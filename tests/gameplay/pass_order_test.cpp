@@ -1,5 +1,6 @@
-// The parts of a pass that hang on the player's keys: the speed boost's
-// second step, an exit or Escape within the pass, and the game keys.
+// The order of a pass: the speed boost's second step, an exit or Escape
+// within the pass, the game keys, and the drones' step before the contact
+// check before the trigger script.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,7 +67,7 @@ TEST_F(PassOrderTest, TheBrakeOrAnExitInTheFirstStepPreventsTheSecond) {
 TEST_F(PassOrderTest, EscapeWithAnExitLoadsTheNextLevelFirstThenEnds) {
   Play({"PX"});
   h.WriteLevel(2, LevelBuilder().Map({"..P"}));
-  EXPECT_FALSE(h.Pass(kRight | kEscape));
+  EXPECT_EQ(h.Pass(kRight | kEscape), Outcome::kBackToLauncher);
   EXPECT_EQ(w.LevelNumber, 2);
   EXPECT_EQ(w.PlayerX, 32);
   auto pieces = h.fake().EffectPieces();
@@ -80,12 +81,14 @@ TEST_F(PassOrderTest, EscapeWithAnExitLoadsTheNextLevelFirstThenEnds) {
 
 TEST_F(PassOrderTest, EscapeSoundsOnceAndTheGameEndsAfterItsPass) {
   Play({"P"});
-  h.Pass(kNoKeys);
-  EXPECT_FALSE(h.Pass(kEscape | kDown));
+  ASSERT_TRUE(h.Pass(kNoKeys));
+  EXPECT_EQ(h.Pass(kEscape | kDown), Outcome::kBackToLauncher);
   EXPECT_EQ(w.PlayerY, 16);  // the rest of the pass still ran
   EXPECT_EQ(w.GameRunning, kFalse);
   EXPECT_EQ(Count("\\sound\\warning.wav"), 1);
-  EXPECT_FALSE(h.Pass(kEscape));
+  const int passes = h.fake().passes;
+  EXPECT_EQ(h.Pass(kEscape), Outcome::kNoGame);  // the loop does not come round again
+  EXPECT_EQ(h.fake().passes, passes);
   EXPECT_EQ(Count("\\sound\\warning.wav"), 1);
 }
 
@@ -111,6 +114,57 @@ TEST_F(PassOrderTest, GameKeysSoundEscapeBeforeTabAndTabTurnsAnyOtherValueOn) {
   EXPECT_EQ(h.fake().EffectPieces(), (std::vector<std::string>{"\\sound\\warning.wav", "\\sound\\info.wav"}));
   EXPECT_EQ(w.GameRunning, kFalse);
   EXPECT_EQ(w.HudVisible, kTrue);
+}
+
+// The vertical patroller (drone 1) starts right above the player and heads
+// down; the chaser stands walled in at (0, 0). Row 0 is wall, so the
+// patroller keeps heading down.
+const std::vector<std::string> kPatrollerAbove = {
+    "#####",
+    "#.V.#",
+    "#.P.#",
+    "#####",
+};
+
+TEST_F(PassOrderTest, APatrollerSteppingOntoAStillPlayerKillsInThatPass) {
+  Play(kPatrollerAbove);
+  ASSERT_EQ(w.DroneX[1], w.PlayerX);
+  ASSERT_EQ(w.DroneY[1], w.PlayerY - 16);
+  // The drones step before the contact check: the death falls in this pass,
+  // not when the next pass looks again.
+  EXPECT_TRUE(h.Pass(kNoKeys));
+  ASSERT_EQ(h.fake().boxes.size(), 1u);
+  EXPECT_EQ(h.fake().boxes[0].title, "Robot");
+  EXPECT_EQ(w.Score, -5000);
+  EXPECT_EQ(h.fake().EffectPieces(), (std::vector<std::string>{"\\sound\\die3.wav", "\\sound\\end.wav"}));
+  EXPECT_EQ(w.DroneY[1], 16);  // the level started again
+}
+
+TEST_F(PassOrderTest, TheTriggerScriptRunsAfterTheDroneContact) {
+  // The player steps right onto a trigger as the patroller comes down onto
+  // the same cell. The death restarts the level first, so the script does
+  // not run there and its trigger stays armed. Without the patroller the
+  // same step runs it.
+  struct Case {
+    const char* what;
+    std::vector<std::string> map;
+    std::vector<std::string> sounds;
+    int16_t trigger;  // the trigger cell afterwards
+  };
+  const Case cases[] = {
+      {"caught on the trigger", {"#####", "#.V.#", "#P..#", "#####"}, {"\\sound\\die3.wav", "\\sound\\end.wav"}, 1},
+      {"no patroller", {"#####", "#...#", "#P..#", "#####"}, {"\\sound\\click.wav"}, 0},
+  };
+  for (const Case& c : cases) {
+    Harness run;
+    run.WriteLevel(1, LevelBuilder().Map(c.map).Script(2, 2, 1));
+    run.WriteScript(1, "1\r\nP_SND \\sound\\click.wav\r\n");
+    ASSERT_TRUE(run.Start()) << c.what;
+    run.fake().effects.clear();
+    EXPECT_TRUE(run.Pass(kRight)) << c.what;
+    EXPECT_EQ(run.fake().EffectPieces(), c.sounds) << c.what;
+    EXPECT_EQ(World().ScriptMap(2, 2), c.trigger) << c.what;
+  }
 }
 
 }  // namespace

@@ -243,6 +243,42 @@ TEST_F(PlayerTest, ATargetOffTheMapStopsTheCallAfterTheFrame) {
   EXPECT_EQ(Column(), 39);
 }
 
+// Only a script can put the player outside the map. From the first cell
+// outside, a step toward the map is an ordinary step; from two cells out
+// every step, and standing still, aims at a cell outside the map and fails,
+// so the player cannot move again.
+TEST_F(PlayerTest, OffTheMapOnlyTheFirstCellOutsideLeadsBack) {
+  Play(std::vector<std::string>{});
+  struct Case {
+    int column, row;
+    KeySet toward;  // the keys that point back to the map
+    bool back;
+  };
+  const Case cases[] = {
+      {-1, 5, kRight, true},  {40, 5, kLeft, true},  {5, -1, kDown, true},  {5, 30, kUp, true},
+      {-1, -1, kRight | kDown, true},
+      {-2, 5, kRight, false}, {41, 5, kLeft, false}, {5, -2, kDown, false}, {5, 31, kUp, false},
+      {-2, -2, kRight | kDown, false}, {-1, 40, kUp, false},
+  };
+  const KeySet everyKey[] = {kNoKeys, kLeft, kRight, kUp, kDown, kLeft | kUp, kRight | kUp, kLeft | kDown, kRight | kDown};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.row));
+    if (c.back) {
+      PutPlayer(c.column, c.row);
+      Press(c.toward);
+      EXPECT_TRUE(MapLayer::Inside(Column(), Row()));
+      continue;
+    }
+    for (KeySet keys : everyKey) {
+      PutPlayer(c.column, c.row);
+      h.fake().keys = keys;
+      EXPECT_THROW(HandlePlayerKeys(), GameFailure) << int{keys};
+      EXPECT_EQ(Column(), c.column);
+      EXPECT_EQ(Row(), c.row);
+    }
+  }
+}
+
 TEST_F(PlayerTest, WaterDrainsOneEnergyPerCallAndDrownsAtZero) {
   Play({
       "P~#",

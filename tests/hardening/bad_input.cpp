@@ -1,19 +1,17 @@
 #include "bad_input.h"
 
-#include <unistd.h>
+#include <fstream>
 
 #include "support/level_builder.h"
 
 namespace orch::test {
 namespace fs = std::filesystem;
 
-bool BadInput::SkipAsRoot() {
-  if (::geteuid() != 0) return false;
-  Seal();
-  return true;
+void BadInput::MakeUnreadable(const fs::path& file) {
+  fs::permissions(file, fs::perms::none);
+  if (!held_) held_.emplace();
+  EXPECT_FALSE(std::ifstream(file)) << file << " can still be read: the case would test nothing";
 }
-
-void BadInput::MakeUnreadable(const fs::path& file) { fs::permissions(file, fs::perms::none); }
 
 void BadInput::TearDown() {
   ASSERT_TRUE(box.sealed()) << "the case never sealed its sandbox";

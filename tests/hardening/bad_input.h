@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/world_state.h"
+#include "read_permissions.h"
 #include "sandbox.h"
 #include "support/harness.h"
 
@@ -22,13 +24,9 @@ class BadInput : public ::testing::Test {
   // Where the settings store keeps its file.
   std::filesystem::path SettingsFolder() const { return box.configDir() / "Orchardia"; }
 
-  // Cases that need a file the test cannot read: the superuser reads
-  // anything, so those cases are skipped when the tests run as root. True
-  // when the case is to be skipped (the sandbox is sealed for the check).
-  bool SkipAsRoot();
-  static constexpr const char* kRootReadsAnything = "the superuser reads any file; nothing to tell apart";
-  // Makes the file unreadable by its owner and everyone else.
-  static void MakeUnreadable(const std::filesystem::path& file);
+  // Makes the file unreadable by its owner and everyone else, and holds the
+  // rest of the case to that, also when the tests run as the superuser.
+  void MakeUnreadable(const std::filesystem::path& file);
 
   Sandbox box;  // first: the harness makes its program folder inside it
   Harness h;
@@ -39,6 +37,9 @@ class BadInput : public ::testing::Test {
   // program folder and the settings folder may change.
   void Seal() { box.Seal(); }
   void TearDown() override;
+
+ private:
+  std::optional<PermissionsHeld> held_;  // from the first unreadable file to the end of the case
 };
 
 // Bytes no editor writes: NUL first, then control characters and bytes

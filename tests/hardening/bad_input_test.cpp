@@ -56,7 +56,6 @@ struct LevelRow {
   const char* name;
   void (*arrange)(BadInput&);  // writes level 1 and whatever lies around it
   bool starts;                 // the game starts; otherwise the completion screen ends it
-  bool unreadable = false;
 };
 
 const LevelRow kLevelRows[] = {
@@ -90,9 +89,9 @@ const LevelRow kLevelRows[] = {
     {"Unreadable",
      [](BadInput& t) {
        t.h.WriteLevel(1, PlainLevel());
-       BadInput::MakeUnreadable(LevelPath(t, 1));
+       t.MakeUnreadable(LevelPath(t, 1));
      },
-     false, true},
+     false},
     // A folder opens like a file here and fails only when read: it must end
     // the game like any other failed load, not escape the loader.
     {"FolderInPlaceOfTheFile", [](BadInput& t) { fs::create_directories(LevelPath(t, 1)); }, false},
@@ -142,7 +141,6 @@ class LevelFileTest : public BadInput, public ::testing::WithParamInterface<Leve
 
 TEST_P(LevelFileTest, StartsOrEndsInTheCompletionScreen) {
   const LevelRow& row = GetParam();
-  if (row.unreadable && SkipAsRoot()) GTEST_SKIP() << kRootReadsAnything;
   row.arrange(*this);
   Seal();
 
@@ -171,7 +169,6 @@ struct ScriptRow {
   int reports;                 // scripting error reports shown
   bool cleared;                // the run ended normally and cleared its trigger
   int16_t x;                   // X afterwards (0 before): which lines ran
-  bool unreadable = false;
 };
 
 void WriteScript1(BadInput& t, const std::string& bytes) { t.h.WriteScript(1, bytes); }
@@ -194,9 +191,9 @@ const ScriptRow kScriptRows[] = {
     {"Unreadable",
      [](BadInput& t) {
        WriteScript1(t, "1\r\nSET_X 7\r\n");
-       BadInput::MakeUnreadable(ScriptPath(t));
+       t.MakeUnreadable(ScriptPath(t));
      },
-     0, false, 0, true},
+     0, false, 0},
     {"FolderInPlaceOfTheFile", [](BadInput& t) { fs::create_directories(ScriptPath(t)); }, 0, false, 0},
     {"SoundsThatClimbOut",
      [](BadInput& t) {
@@ -226,7 +223,6 @@ class ScriptFileTest : public BadInput, public ::testing::WithParamInterface<Scr
 
 TEST_P(ScriptFileTest, RunsReportsOrStopsQuietly) {
   const ScriptRow& row = GetParam();
-  if (row.unreadable && SkipAsRoot()) GTEST_SKIP() << kRootReadsAnything;
   row.arrange(*this);
   h.WriteLevel(1, PlainLevel().Script(2, 2, 1));
   Seal();

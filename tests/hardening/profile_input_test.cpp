@@ -49,7 +49,6 @@ struct LoadRow {
   const char* name;
   std::string (*arrange)(BadInput&);  // writes the files; returns the name the player picks
   bool loads;                         // otherwise the profile message
-  bool unreadable = false;
 };
 
 const LoadRow kLoadRows[] = {
@@ -66,10 +65,10 @@ const LoadRow kLoadRows[] = {
     {"Unreadable",
      [](BadInput& t) {
        std::string name = WriteP(t, Record("Ann", "3"));
-       BadInput::MakeUnreadable(Profiles(t) + "/p.SAV");
+       t.MakeUnreadable(Profiles(t) + "/p.SAV");
        return name;
      },
-     false, true},
+     false},
     {"FolderInPlaceOfTheFile",
      [](BadInput& t) {
        fs::create_directories(Profiles(t) + "/p.sav");
@@ -108,7 +107,6 @@ class ProfileLoadTest : public BadInput, public ::testing::WithParamInterface<Lo
 
 TEST_P(ProfileLoadTest, LoadsOrShowsTheProfileMessage) {
   const LoadRow& row = GetParam();
-  if (row.unreadable && SkipAsRoot()) GTEST_SKIP() << kRootReadsAnything;
   std::string name = row.arrange(*this);
   Seal();
 

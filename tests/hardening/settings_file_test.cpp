@@ -65,7 +65,6 @@ class SettingsFileTest : public BadInput, public ::testing::WithParamInterface<F
 
 TEST_P(SettingsFileTest, ShowsTheDefaultsAndWritesOnlyTheSettingsFolder) {
   const FileRow& row = GetParam();
-  if (row.kind == Kind::Unreadable && SkipAsRoot()) GTEST_SKIP() << kRootReadsAnything;
   EnsureApplication();
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(box.configDir().string()));
   if (row.kind == Kind::Text || row.kind == Kind::Unreadable) WriteFile(File().string(), row.bytes);

@@ -146,8 +146,10 @@ TEST(LevelSource, BadSourcesAreRefusedWithLineAndColumn) {
       {"grid cut short", kHead + "tiles\n" + Grid().substr(0, 41 * 10), 17, 1, "ends after 10 rows"},
       {"no tileset", "text1: A\nfont: amber\ntiles\n" + Grid(), 34, 1, "no tileset"},
       {"field given twice", kHead + "text1: C\ntiles\n" + Grid(), 6, 1, "twice"},
-      {"name with a folder", "tileset: ../x\n" + kHead.substr(0, 9) + "font: a\ntiles\n" + Grid(), 1, 10,
-       "plain file name"},
+      {"name leaving its folder", "tileset: ../x\n" + kHead.substr(0, 9) + "font: a\ntiles\n" + Grid(), 1, 10,
+       "must stay inside"},
+      {"font leaving its folder", "font: a\\..\\..\\b\n" + kHead.substr(0, 34) + "tiles\n" + Grid(), 1, 7,
+       "must stay inside"},
       {"double quote in a text", "text1: SAY \"HI\"\n" + kHead.substr(9) + "tiles\n" + Grid(), 1, 12,
        "double quote"},
       {"key wider than its grid", kHead + "tile ab = 9\ntiles\n" + Grid(), 6, 6, "does not match"},
@@ -176,6 +178,43 @@ TEST(LevelSource, WarnsAboutWhatAPlayerWouldMiss) {
   EXPECT_NE(all.find("draws ','"), std::string::npos) << all;
   EXPECT_NE(all.find("no exit"), std::string::npos) << all;
   EXPECT_NE(all.find("trigger 5 runs a script this source does not hold"), std::string::npos) << all;
+}
+
+// The game finds tilesets, fonts and music in folders below their own, so
+// the names may hold such folders.
+TEST(LevelSource, NamesMayLieInFoldersBelowTheirOwn) {
+  LevelData level = ParseLevelSource("tileset: sets\\dusk\\garden\nfont: fonts/amber\nmusic: old\\tune1\ntiles\n" + Grid());
+  EXPECT_EQ(level.tileset, "sets\\dusk\\garden");
+  EXPECT_EQ(level.font, "fonts/amber");
+  EXPECT_EQ(level.music, "old\\tune1");
+}
+
+// The shipped tilesets hold pictures for codes 0 to 84; a cell of any other
+// code cannot be drawn, so the compiler names the first cell of each.
+TEST(LevelSource, WarnsAboutTileCodesWithoutAPicture) {
+  std::string grid = Grid();
+  auto put = [&grid](int row, int column, char c) { grid[static_cast<size_t>(row * (kColumns + 1) + column)] = c; };
+  put(3, 7, '%');  // line 13, column 8
+  put(4, 2, '%');  // the same code again: no second warning
+  put(5, 0, 'n');  // line 15, column 1
+  put(6, 39, 'q');
+  std::vector<std::string> warnings;
+  ParseLevelSource(kHead + "tile % = 85\ntile n = -2\ntile q = 84\ntiles\n" + grid, &warnings);
+  std::vector<std::string> pictures;
+  for (const std::string& w : warnings) {
+    if (w.find("picture") != std::string::npos) pictures.push_back(w);
+  }
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0].rfind("line 13, column 8: tile code 85 has no picture", 0), 0u) << pictures[0];
+  EXPECT_EQ(pictures[1].rfind("line 15, column 1: tile code -2 has no picture", 0), 0u) << pictures[1];
+
+  std::string wide;  // two characters per cell
+  for (int y = 0; y < kRows; ++y) wide += (y == 2 ? ".." + std::string("zz") + std::string(76, '.') : std::string(80, '.')) + "\n";
+  warnings.clear();
+  ParseLevelSource(kHead + "tile .. = 5\ntile zz = 300\ntiles 2\n" + wide, &warnings);
+  std::string all;
+  for (const std::string& w : warnings) all += w + "\n";
+  EXPECT_NE(all.find("line 11, column 3: tile code 300 has no picture"), std::string::npos) << all;
 }
 
 TEST(LevelFile, RefusesWhatTheGameCannotLoad) {

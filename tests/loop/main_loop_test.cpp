@@ -117,6 +117,64 @@ TEST_F(MainLoopTest, AGameWindowClosedFromOutsideEndsTheGameWithoutDrawingIntoRe
   EXPECT_EQ(Count(h.fake().musicLog, "close"), 2);  // the level start, then one shutdown only
 }
 
+// The window system closes the game window while the pass goes on: in the
+// pass's own yield before a step that would start a level or kill, in a
+// script's wait, or between two script lines. Nothing after the close may
+// load a level, show a box or draw; the game ends as after Escape, and a
+// new game starts as usual.
+TEST_F(MainLoopTest, AfterTheGameWindowClosesNothingOfThePassLoadsALevelOrDraws) {
+  struct Case {
+    const char* what;
+    KeySet keys;         // held in the pass: right onto the exit, down into water, left onto trigger 1
+    std::string script;  // script 1
+    int closingYield;    // counted within the pass; 1 is the pass's own yield
+  };
+  const Case cases[] = {
+      {"the pass's yield, then a step onto the exit", kRight, "", 1},
+      {"the pass's yield, then a drowning", kDown, "", 1},
+      {"a script's wait, then a jump to a missing level", kLeft, "4\r\nSET_V 2\r\nS_TIM\r\nSET_V 9\r\nLEVEL\r\n", 5},
+      {"a script's wait, then a jump to this level", kLeft, "3\r\nSET_V 1\r\nS_TIM\r\nLEVEL\r\n", 3},
+      {"between script lines, then a death", kLeft, "2\r\nSET_V -500\r\nHELTH\r\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness run;
+    LevelBuilder level;
+    level.Map({"", "", "..PX", "..~"}).Script(1, 2, 1);
+    run.WriteLevel(1, level);
+    run.WriteScript(1, c.script);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(run.Pass());  // the first frame is shown
+    w.Energy = 1;
+    const size_t musicBefore = run.fake().musicLog.size();
+    const int flipsBefore = run.fake().display->Flips();
+    int yields = 0;
+    run.fake().onYield = [&yields, &c] {
+      if (++yields == c.closingYield) GameWindowClosedByUser();
+    };
+    EXPECT_FALSE(run.Pass(c.keys));
+    EXPECT_GE(yields, c.closingYield);
+    EXPECT_FALSE(run.completed());
+    EXPECT_TRUE(run.fake().boxes.empty());
+    EXPECT_EQ(w.GameRunning, kFalse);
+    EXPECT_FALSE(w.GameWindowLoaded);
+    EXPECT_FALSE(w.DisplayDevice);
+    EXPECT_EQ(run.fake().display->Flips(), flipsBefore);
+    // The shutdown's stop and close, and no level's music after them.
+    EXPECT_EQ(std::vector<std::string>(run.fake().musicLog.begin() + static_cast<long>(musicBefore),
+                                       run.fake().musicLog.end()),
+              (std::vector<std::string>{"stop", "close"}));
+    EXPECT_EQ(w.LevelNumber, 1);
+    EXPECT_EQ(w.Score, 0);
+    EXPECT_EQ(w.ProfileScore, 0);
+
+    run.fake().onYield = nullptr;
+    ASSERT_TRUE(run.Start());  // back in the launcher, the next game starts and draws
+    EXPECT_TRUE(run.Pass());
+    EXPECT_EQ(run.fake().display->Flips(), 1);
+  }
+}
+
 TEST_F(MainLoopTest, ALostScreenSkipsThatFrameOnly) {
   ASSERT_TRUE(h.Start());
   h.Pass();

@@ -47,7 +47,7 @@ TEST(IsWholeNumberText, AcceptsOnlyATextThatIsOneNumber) {
       {"5.", true},     {"1E+20", true}, {"1e3", true},    {"&H1F", true},   {"&o17", true},
       {"1 2", true},    {"\t7\t", true}, {"", false},      {"   ", false},   {"abc", false},
       {"3 lines", false}, {"-", false}, {".", false},     {"1E", false},    {"&H", false},
-      {"&O9", false},   {"2x", false},  {"\v2", false},
+      {"&O9", false},   {"2x", false},  {"\v2", false},  {"1D3", false},   {"1d+3", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsWholeNumberText(c.text), c.number) << '"' << c.text << '"';
 }

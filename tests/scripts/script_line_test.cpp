@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "game/world_state.h"
@@ -258,6 +259,40 @@ TEST_F(ScriptLineTest, WaitLastsVSeconds) {
   Run("S_TIM");
   EXPECT_EQ(h.fake().yields - yields, 1);
   EXPECT_TRUE(h.fake().boxes.empty());
+}
+
+// The time of day starts again at 0 after midnight. A wait begun at
+// 86399.4 s counts from the rounded start, 86399, and ends at the first
+// reading at or past start + V, allowing for the midnight in between.
+TEST_F(ScriptLineTest, AWaitAcrossMidnightEndsStartPlusVSecondsAfterTheRoundedStart) {
+  struct Case {
+    double start;
+    int16_t v;
+    double end;  // the reading that ends the wait, within one step of the clock
+  };
+  const Case cases[] = {
+      {86399.4, 2, 1.0},      // 86399 + 2 is 1 s after midnight
+      {86399.4, 1, 0.0},      // the first reading after midnight
+      {86399.6, 1, 1.0},      // the start rounds up to midnight itself
+      {86399.4, 0, 86399.5},  // the first reading, before midnight
+      {86399.4, -3, 86399.5},
+  };
+  const double step = 0.1;
+  h.fake().secondsPerYield = step;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.start) + " + " + std::to_string(c.v));
+    int yields = 0;
+    h.fake().onYield = [this, &yields] {
+      if (h.fake().clock >= 86400.0) h.fake().clock -= 86400.0;
+      if (++yields > 1000) throw std::runtime_error("the wait does not end");
+    };
+    h.fake().clock = c.start;
+    SetVariables(0, 0, c.v);
+    Run("S_TIM");
+    EXPECT_GE(h.fake().clock, c.end - 1e-6);
+    EXPECT_LT(h.fake().clock, c.end + step + 1e-6);
+  }
+  EXPECT_EQ(Reports(), 0);
 }
 
 }  // namespace

@@ -176,16 +176,40 @@ TEST_F(ScriptRunTest, LevelJumpWithoutALevelFileEndsTheGame) {
   EXPECT_FALSE(h.running());
 }
 
-TEST_F(ScriptRunTest, HealthCanKillWithAPlainDeath) {
-  h.WriteScript(1, "2\r\nSET_V -100\r\nHELTH\r\n");
+// HELTH leaves no energy below 0: a result of 0 or less is a plain death,
+// however far below 0 the sum would go.
+TEST_F(ScriptRunTest, HealthToZeroOrBelowIsAPlainDeath) {
+  struct Case {
+    int16_t energy;
+    int16_t v;
+    bool dies;
+  };
+  const Case cases[] = {
+      {100, -100, true}, {100, -101, true}, {1, -32768, true}, {100, -99, false}, {20, 5, false},
+  };
   StartAndWatch();
-  h.Pass();
-  ASSERT_EQ(h.fake().boxes.size(), 1u);
-  EXPECT_EQ(h.fake().boxes[0].title, "Death");
-  EXPECT_EQ(w.Energy, 100);
-  EXPECT_EQ(w.Score, -5000);
-  // the level came back with its trigger, which the run then cleared
-  EXPECT_EQ(w.ScriptMap(2, 2), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.energy) + " + " + std::to_string(c.v));
+    h.fake().boxes.clear();
+    w.Score = 0;
+    w.Energy = c.energy;
+    w.ScriptMap(2, 2) = 1;
+    h.WriteScript(1, "2\r\nSET_V " + std::to_string(c.v) + "\r\nHELTH\r\n");
+    h.Pass();
+    ASSERT_TRUE(h.running());
+    if (c.dies) {
+      ASSERT_EQ(h.fake().boxes.size(), 1u);
+      EXPECT_EQ(h.fake().boxes[0].title, "Death");
+      EXPECT_EQ(w.Energy, 100);  // the level started again
+      EXPECT_EQ(w.Score, -5000);
+    } else {
+      EXPECT_TRUE(h.fake().boxes.empty());
+      EXPECT_EQ(w.Energy, c.energy + c.v);
+      EXPECT_EQ(w.Score, 0);
+    }
+    // the level came back with its trigger, which the run then cleared
+    EXPECT_EQ(w.ScriptMap(2, 2), 0);
+  }
 }
 
 TEST_F(ScriptRunTest, APlayerMovedOffTheMapNeverBreaksAPass) {

@@ -1,6 +1,7 @@
 // Plays every shipped level with random keys for a given number of passes in
-// the headless harness. A pass must never let a failure escape, a game start
-// must never fail, and memory must stay flat. Prints what it saw; exits 1 on
+// the headless harness. A pass must never let a failure escape or end the
+// game other than through the completion screen, a game start must never
+// fail, Escape must end the game, and memory must stay flat. Prints what it saw; exits 1 on
 // any finding.
 //
 //   orchardia_soak <program-dir> <passes> [seed] [allowed growth in kB]
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@
 namespace fs = std::filesystem;
 using orch::test::Harness;
 using orch::test::KeySet;
+using orch::test::Outcome;
+using orch::test::PassResult;
 
 namespace {
 
@@ -62,10 +66,17 @@ int main(int argc, char** argv) {
 
   std::mt19937 random(seed);
   h.fake().forcedSeed = seed;
-  long passes = 0, games = 0, completions = 0, failedStarts = 0;
+  long passes = 0, games = 0, completions = 0, failedStarts = 0, badEnds = 0;
   long rssAfterWarmUp = -1;
   size_t next = 0;
-  while (passes < total) {
+  // A game of the given level that ended wrongly in the given pass.
+  auto badEnd = [&](int level, const std::string& pass, Outcome outcome) {
+    std::ostringstream how;
+    how << outcome;
+    std::fprintf(stderr, "soak: the game of level %d ended in %s: %s\n", level, pass.c_str(), how.str().c_str());
+    ++badEnds;
+  };
+  while (passes < total && failedStarts <= 10 && badEnds <= 10) {
     int level = levels[next++ % levels.size()];
     ++games;
     if (!h.Start(static_cast<int16_t>(level))) {
@@ -74,10 +85,12 @@ int main(int argc, char** argv) {
       ++failedStarts;
       std::fprintf(stderr, "soak: the start of level %d failed%s\n", level,
                    h.completed() ? " (it went to the completion screen)" : "");
-      if (failedStarts > 10) break;
       continue;
     }
-    // A game runs for a few thousand passes, or until it ends by itself.
+    // A game runs for a few thousand passes, or until it ends by itself:
+    // through the completion screen, the one way random arrows can end it.
+    // A failure that gets out of a pass (it ends the start in the first
+    // pass), or any other end, is a finding.
     long length = 500 + static_cast<long>(random() % 3000);
     for (long i = 0; i < length && h.running() && passes < total; ++i, ++passes) {
       KeySet keys = static_cast<KeySet>(random() % 16);  // any mix of the arrows
@@ -85,18 +98,25 @@ int main(int argc, char** argv) {
       h.fake().boxes.clear();
       h.fake().effects.clear();
       h.fake().musicLog.clear();
-      h.Pass(keys);
+      PassResult result = h.Pass(keys);
+      if (result == Outcome::kCompletionScreen) {
+        ++completions;
+      } else if (!result) {
+        badEnd(level, "pass " + std::to_string(i + 1), result.outcome());
+      }
     }
-    if (h.completed()) ++completions;
-    if (h.running()) h.Pass(orch::test::kEscape);
+    if (h.running()) {
+      PassResult result = h.Pass(orch::test::kEscape);
+      if (result != Outcome::kBackToLauncher) badEnd(level, "its Escape pass", result.outcome());
+    }
     if (rssAfterWarmUp < 0 && passes >= total / 10) rssAfterWarmUp = ResidentKb("VmRSS:");
   }
   long rssEnd = ResidentKb("VmRSS:");
   long peak = ResidentKb("VmHWM:");
-  std::printf("soak: %ld passes, %ld games, %ld completions, %ld failed starts\n", passes, games, completions,
-              failedStarts);
+  std::printf("soak: %ld passes, %ld games, %ld completions, %ld failed starts, %ld games that ended wrongly\n",
+              passes, games, completions, failedStarts, badEnds);
   std::printf("soak: resident %ld kB after warm-up, %ld kB at the end, peak %ld kB\n", rssAfterWarmUp, rssEnd, peak);
   bool grew = allowedGrowthKb > 0 && rssAfterWarmUp > 0 && rssEnd - rssAfterWarmUp > allowedGrowthKb;
   if (grew) std::fprintf(stderr, "soak: memory grew by %ld kB\n", rssEnd - rssAfterWarmUp);
-  return (failedStarts > 0 || grew) ? 1 : 0;
+  return (failedStarts > 0 || badEnds > 0 || grew) ? 1 : 0;
 }

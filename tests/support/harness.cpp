@@ -65,41 +65,64 @@ void Harness::SetLauncherValues(int16_t level, int16_t depth) {
   w.PlayerName = "Tester";
 }
 
-bool Harness::Start(int16_t level, int16_t depth) {
-  SetLauncherValues(level, depth);
-  completed_ = false;
+std::ostream& operator<<(std::ostream& out, Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kGoesOn: return out << "the game goes on";
+    case Outcome::kBackToLauncher: return out << "back to the launcher (Escape or the window closed)";
+    case Outcome::kCompletionScreen: return out << "the completion screen";
+    case Outcome::kProgramEnded: return out << "the program ended";
+    case Outcome::kStartFailed: return out << "the start failed";
+    case Outcome::kNoGame: return out << "no game was running";
+  }
+  return out << "outcome " << static_cast<int>(outcome);
+}
+
+PassResult Harness::Ended(Outcome how) {
   running_ = false;
+  completed_ = how == Outcome::kCompletionScreen;
+  outcome_ = how;
+  return how;
+}
+
+namespace {
+
+Outcome EndOf(const ProgramEnded& end) {
+  return end.completion ? Outcome::kCompletionScreen : Outcome::kProgramEnded;
+}
+
+}  // namespace
+
+PassResult Harness::Start(int16_t level, int16_t depth) {
+  SetLauncherValues(level, depth);
   try {
     PrepareGameStart();
     BeginGame();
   } catch (const ProgramEnded& end) {
-    completed_ = end.completion;
-    return false;
+    return Ended(EndOf(end));
   } catch (const GameFailure&) {
-    return false;
+    return Ended(Outcome::kStartFailed);
   }
   running_ = true;
-  return true;
+  completed_ = false;
+  outcome_ = Outcome::kGoesOn;
+  return outcome_;
 }
 
-bool Harness::Pass(KeySet keys) {
-  if (!running_) return false;
+PassResult Harness::Pass(KeySet keys) {
+  if (!running_) return Outcome::kNoGame;
   fake().keys = keys;
   try {
     RunPass();
   } catch (const ProgramEnded& end) {
-    completed_ = end.completion;
-    running_ = false;
-    return false;
+    return Ended(EndOf(end));
   } catch (const GameFailure&) {
-    running_ = false;  // a failure of the first pass ends the start
-    return false;
+    return Ended(Outcome::kStartFailed);  // only a failure of the first pass gets out of it
   }
   if (World().GameRunning != kTrue) {
     FinishGame();
-    running_ = false;
+    return Ended(Outcome::kBackToLauncher);
   }
-  return running_;
+  return outcome_;
 }
 
 int Harness::Passes(int n, KeySet keys) {
@@ -111,18 +134,18 @@ int Harness::Passes(int n, KeySet keys) {
   return done;
 }
 
-void Harness::PlayScripted(const std::vector<KeySet>& keys, int16_t level, int16_t depth) {
+PassResult Harness::PlayScripted(const std::vector<KeySet>& keys, int16_t level, int16_t depth) {
   SetLauncherValues(level, depth);
   fake().keyScript = keys;
   fake().escapeWhenScriptEnds = true;
-  completed_ = false;
   try {
     StartGame();
   } catch (const ProgramEnded& end) {
-    completed_ = end.completion;
+    return Ended(EndOf(end));
   } catch (const GameFailure&) {
+    return Ended(Outcome::kStartFailed);
   }
-  running_ = false;
+  return Ended(Outcome::kBackToLauncher);
 }
 
 uint32_t Harness::BackPixel(int x, int y) {

@@ -3,13 +3,43 @@
 // bitmaps, a level folder the test fills, the fake platform, and a game run
 // pass by pass from key states. After each pass the test reads World() and
 // the back buffer.
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/world_state.h"
 #include "support/fake_platform.h"
 #include "support/level_builder.h"
 
 namespace orch::test {
+
+// What became of the game after a start or a pass.
+enum class Outcome {
+  kGoesOn,            // the game runs; the next pass may come
+  kBackToLauncher,    // ended by Escape or by the game window's closing
+  kCompletionScreen,  // a level could not be loaded: the completion screen took over
+  kProgramEnded,      // the program ended some other way
+  kStartFailed,       // a failure before the first frame was shown; the launcher stays as it was
+  kNoGame,            // no game was running, so nothing ran
+};
+std::ostream& operator<<(std::ostream& out, Outcome outcome);
+
+// An outcome that reads as "the game goes on" where a bool is expected, so
+// EXPECT_TRUE(h.Pass()) still says the pass left the game running, and
+// EXPECT_EQ(h.Pass(kEscape), Outcome::kBackToLauncher) says exactly how it ended.
+class PassResult {
+ public:
+  // Both conversions are implicit on purpose: an Outcome is a result, and a
+  // result is "the game goes on" wherever a bool is asked for.
+  PassResult(Outcome outcome) : outcome_(outcome) {}
+  operator bool() const { return outcome_ == Outcome::kGoesOn; }
+  Outcome outcome() const { return outcome_; }
+  friend bool operator==(PassResult a, Outcome b) { return a.outcome_ == b; }
+  friend std::ostream& operator<<(std::ostream& out, PassResult r) { return out << r.outcome_; }
+
+ private:
+  Outcome outcome_;
+};
 
 class Harness {
  public:
@@ -31,20 +61,23 @@ class Harness {
   void CopyProgramData(const std::string& builtProgramDir);
 
   // Does what the launcher's Start does for a new game at the given level,
-  // then starts the game up to its first pass. Returns false when the start
-  // failed (the launcher would stay as it was). A start that reaches the
-  // completion screen sets completed().
-  bool Start(int16_t level = 1, int16_t depth = 16);
+  // then starts the game up to its first pass. kGoesOn when the game runs;
+  // kStartFailed when the start failed (the launcher would stay as it was);
+  // kCompletionScreen when the first level could not be loaded (completed()
+  // is set too).
+  PassResult Start(int16_t level = 1, int16_t depth = 16);
 
-  // One pass with the keys held; returns false once the game has ended
-  // (Escape, completion), after which no pass runs.
-  bool Pass(KeySet keys = kNoKeys);
+  // One pass with the keys held, and what became of the game: kGoesOn while
+  // it runs, else how it ended. A failure of the first pass ends the start
+  // (kStartFailed). Once the game has ended no pass runs (kNoGame).
+  PassResult Pass(KeySet keys = kNoKeys);
   // n passes with the same keys; stops early when the game ends.
   int Passes(int n, KeySet keys = kNoKeys);
 
   // Plays the whole game through StartGame, as the launcher does, taking
   // the keys of each pass from the script; Escape follows the script.
-  void PlayScripted(const std::vector<KeySet>& keys, int16_t level = 1, int16_t depth = 16);
+  // Returns how the game ended.
+  PassResult PlayScripted(const std::vector<KeySet>& keys, int16_t level = 1, int16_t depth = 16);
 
   bool running() const { return running_; }
   bool completed() const { return completed_; }
@@ -54,12 +87,14 @@ class Harness {
 
  private:
   void SetLauncherValues(int16_t level, int16_t depth);
+  PassResult Ended(Outcome how);
 
   std::string programDir_;
   std::string levelDir_;
   FakeHost host_;
   bool running_ = false;
   bool completed_ = false;
+  Outcome outcome_ = Outcome::kNoGame;
 };
 
 }  // namespace orch::test

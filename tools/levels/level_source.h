@@ -30,7 +30,8 @@ namespace orch::levels {
 
 // Reads a source. Throws SourceError at the first fault, with its line and
 // column. Warnings (a level without a player start, a trigger whose script
-// lives elsewhere, a HUD character the font cannot draw) go to warnings.
+// lives elsewhere, a HUD character the font cannot draw, a tile code the
+// tileset has no picture for) go to warnings.
 LevelData ParseLevelSource(const std::string& text, std::vector<std::string>* warnings = nullptr);
 
 // The canonical source of a level. Values without a built-in character get

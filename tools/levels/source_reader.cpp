@@ -2,6 +2,7 @@
 #include <optional>
 #include <set>
 
+#include "assets/tileset.h"
 #include "game/paths.h"
 #include "levels/legend.h"
 #include "levels/level_source.h"
@@ -84,6 +85,12 @@ class Reader {
     if (warnings_) warnings_->push_back("line " + std::to_string(line) + ": " + message);
   }
 
+  void Warn(int line, int column, const std::string& message) {
+    if (warnings_) {
+      warnings_->push_back("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message);
+    }
+  }
+
   void Statement() {
     const std::string line = lines_[next_];
     const int number = static_cast<int>(++next_);
@@ -126,8 +133,11 @@ class Reader {
         if (c == '"') Fail(line, valueColumn + static_cast<int>(i), "a double quote: the level file cannot hold one");
       }
       bool isName = (k == 3 || k == 4 || k == 6);
-      if (isName && !(value.empty() && k == 4) && !IsPlainName(value)) {
-        Fail(line, valueColumn, key + " must be a plain file name without folders");
+      if (isName && value.empty() && k != 4) Fail(line, valueColumn, key + " must name a file");
+      // The game reads these names below gfx and midi, folders below those
+      // included, and refuses a name that climbs out of them.
+      if (isName && !StaysInProgramDir(value)) {
+        Fail(line, valueColumn, key + " must stay inside its folder: no part of it may be \"..\"");
       }
       if (isName && value.find(' ') != std::string::npos) {
         Fail(line, valueColumn + static_cast<int>(value.find(' ')), key + " must not hold a blank");
@@ -229,8 +239,20 @@ class Reader {
                std::string("no ") + EntryWord(grid.kind) + " legend entry for \"" + key + "\"");
         }
         layer[x][r] = it->second;
+        if (grid.kind == LayerKind::Tiles) CheckPicture(it->second, line, x * grid.width + 1);
       }
     }
+  }
+
+  // The tilesets hold a picture for each code from 0 up; a cell of any other
+  // code cannot be drawn, and a game whose first level holds one does not
+  // start. Named once per code, at its first cell.
+  void CheckPicture(int16_t code, int line, int column) {
+    if (code >= 0 && code < assets::kTilesetTiles) return;
+    if (!codesWithoutPicture_.insert(code).second) return;
+    Warn(line, column,
+         "tile code " + std::to_string(code) + " has no picture in the tileset, which has pictures for codes 0 to " +
+             std::to_string(assets::kTilesetTiles - 1) + "; the game cannot draw this cell");
   }
 
   void Finish() {
@@ -284,6 +306,7 @@ class Reader {
   std::optional<Grid> grids_[3];
   std::map<std::string, Entry> custom_[3];
   std::map<int, int> scriptLines_;
+  std::set<int16_t> codesWithoutPicture_;
 };
 
 }  // namespace

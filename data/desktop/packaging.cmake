@@ -1,6 +1,6 @@
 # cpack -G DEB: the orchardia package. Its library dependencies come from the
-# shared libraries the program links; the soundfont is the one thing the
-# program loads that no library names.
+# shared libraries the program links (dpkg-shlibdeps); the soundfont is the
+# one thing the program loads that no library names.
 set(CPACK_PACKAGE_NAME orchardia)
 set(CPACK_PACKAGE_VENDOR "The Orchardia developers")
 set(CPACK_PACKAGE_CONTACT "The Orchardia developers <games@orchardia.example>")
@@ -13,6 +13,7 @@ gamepad.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_options.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

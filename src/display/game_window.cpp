@@ -5,12 +5,17 @@
 #include <memory>
 
 #include "display/sdl_game_display.h"
+#include "display/window_mode.h"
 
 namespace orch {
 namespace {
 
 // The window of the game that runs now; it goes with its display device.
 std::weak_ptr<SdlGameDisplay> gCurrent;
+
+// Full screen, or a window on the desktop: the choice of the command line,
+// then of the last Alt+Enter.
+bool gFullScreen = true;
 
 SDL_Window* OpenWindow() {
   std::shared_ptr<SdlGameDisplay> display = gCurrent.lock();
@@ -38,12 +43,17 @@ SDL_Scancode ScancodeOf(Key key) {
 }  // namespace
 
 DisplayPtr OpenGameWindow(int bitsPerPixel) {
-  std::shared_ptr<SdlGameDisplay> display = SdlGameDisplay::Open(bitsPerPixel);
+  std::shared_ptr<SdlGameDisplay> display = SdlGameDisplay::Open(bitsPerPixel, gFullScreen);
   gCurrent = display;
   return display;
 }
 
-bool GameWindowKeyHeld(Key key) {
+void SetGameWindowFullScreen(bool fullScreen) { gFullScreen = fullScreen; }
+
+bool GameWindowFullScreen() { return gFullScreen; }
+
+// The keyboard's part of GameWindowKeyHeld.
+static bool KeyboardKeyHeld(Key key) {
   SDL_Window* window = OpenWindow();
   // Keys count only while they go to the game window.
   if (window == nullptr || SDL_GetKeyboardFocus() != window) return false;
@@ -53,7 +63,15 @@ bool GameWindowKeyHeld(Key key) {
   return state != nullptr && code < count && state[code] != 0;
 }
 
+bool GameWindowKeyHeld(Key key) {
+  if (KeyboardKeyHeld(key)) return true;
+  std::shared_ptr<SdlGameDisplay> display = gCurrent.lock();
+  return display && display->Pads() != nullptr && display->Pads()->Held(key);
+}
+
 void ParkGameWindowPointer() {
+  std::shared_ptr<SdlGameDisplay> display = gCurrent.lock();
+  if (display && !display->FullScreen()) return;
   SDL_Window* window = OpenWindow();
   // A window in the background leaves the pointer to the one in front.
   if (window == nullptr || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) == 0) return;
@@ -69,6 +87,12 @@ bool PumpGameWindowEvents() {
   bool closed = false;
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {
+    if (IsFullScreenSwitch(e)) {
+      display->SetFullScreen(!display->FullScreen());
+      gFullScreen = display->FullScreen();
+      continue;
+    }
+    if (display->Pads() != nullptr) display->Pads()->Note(e);
     switch (e.type) {
       case SDL_QUIT:
         closed = true;

@@ -6,18 +6,29 @@
 
 namespace orch {
 
-// Opens the game window over the whole screen showing a 640 x 480 picture at
-// the given bits per pixel. Throws GameFailure when it cannot.
+// Opens the game window over the whole screen (or as a window, see
+// SetGameWindowFullScreen) showing a 640 x 480 picture at the given bits per
+// pixel. Throws GameFailure when it cannot.
 DisplayPtr OpenGameWindow(int bitsPerPixel);
 
-// Whether the key is held now (SDL's keyboard state).
+// Whether the next game window covers the screen (the default) or is a
+// window on the desktop. Alt+Enter in a game switches, and the next game
+// keeps the last choice.
+void SetGameWindowFullScreen(bool fullScreen);
+bool GameWindowFullScreen();
+
+// Whether the key is held now: on the keyboard (SDL's keyboard state) or on
+// a gamepad.
 bool GameWindowKeyHeld(Key key);
 
-// Parks the pointer in the bottom-right corner of the game window.
+// Parks the pointer in the bottom-right corner of the game window while it
+// covers the screen; a window on the desktop leaves the pointer free.
 void ParkGameWindowPointer();
 
-// Handles the game window's pending events. Returns true when the window
-// system asked to close the game window; the caller ends the game.
+// Handles the game window's pending events: Alt+Enter (which never reaches
+// the game as a key) and gamepads coming and going among them. Returns true
+// when the window system asked to close the game window; the caller ends
+// the game.
 bool PumpGameWindowEvents();
 
 }  // namespace orch

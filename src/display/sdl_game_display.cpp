@@ -4,6 +4,7 @@
 
 #include "display/renderer_choice.h"
 #include "display/viewport.h"
+#include "display/window_mode.h"
 #include "game/failure.h"
 #include "game/world_state.h"
 
@@ -24,14 +25,15 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_RGB888;
 
 }  // namespace
 
-SdlGameDisplay::SdlGameDisplay(int bitsPerPixel)
+SdlGameDisplay::SdlGameDisplay(int bitsPerPixel, bool fullScreen)
     : depth_(bitsPerPixel),
       primary_(SdlSurface::Create(SCREEN_WIDTH, SCREEN_HEIGHT, bitsPerPixel)),
-      back_(SdlSurface::Create(SCREEN_WIDTH, SCREEN_HEIGHT, bitsPerPixel)) {}
+      back_(SdlSurface::Create(SCREEN_WIDTH, SCREEN_HEIGHT, bitsPerPixel)),
+      fullScreen_(fullScreen) {}
 
-std::shared_ptr<SdlGameDisplay> SdlGameDisplay::Open(int bitsPerPixel) {
+std::shared_ptr<SdlGameDisplay> SdlGameDisplay::Open(int bitsPerPixel, bool fullScreen) {
   PixelFormatForDepth(bitsPerPixel);  // an unsupported depth fails first
-  auto display = std::make_shared<SdlGameDisplay>(bitsPerPixel);
+  auto display = std::make_shared<SdlGameDisplay>(bitsPerPixel, fullScreen);
   display->OpenWindow();  // the destructor undoes a half-done opening
   return display;
 }
@@ -46,13 +48,7 @@ void SdlGameDisplay::OpenWindow() {
     throw GameFailure(std::string("cannot start the video: ") + SDL_GetError());
   }
   videoStarted_ = true;
-  // The window is made as large as the screen from the start, so that it
-  // covers it even where no window manager makes it full-screen.
-  SDL_Rect bounds{SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, SCREEN_WIDTH, SCREEN_HEIGHT};
-  SDL_Rect screen;
-  if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) bounds = screen;
-  window_ = SDL_CreateWindow("Orchardia", bounds.x, bounds.y, bounds.w, bounds.h,
-                             SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS);
+  window_ = CreateGameWindow(fullScreen_);
   if (window_ == nullptr) throw GameFailure(std::string("cannot open the game window: ") + SDL_GetError());
   if (PixelFormatForDepth(depth_) != kTextureFormat) {
     convert_ = SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, kTextureFormat);
@@ -64,6 +60,13 @@ void SdlGameDisplay::OpenWindow() {
   }
   SDL_ShowCursor(SDL_DISABLE);
   SDL_RaiseWindow(window_);
+  pads_ = std::make_unique<Gamepads>();
+}
+
+void SdlGameDisplay::SetFullScreen(bool fullScreen) {
+  if (window_ == nullptr || fullScreen == fullScreen_) return;
+  SetGameWindowKind(window_, fullScreen);
+  fullScreen_ = fullScreen;
 }
 
 bool SdlGameDisplay::MakeRenderer() {
@@ -157,6 +160,7 @@ void SdlGameDisplay::RestorePrimary() {
 }
 
 void SdlGameDisplay::Close() {
+  pads_.reset();
   DestroyRenderer();
   if (window_ != nullptr) {
     SDL_DestroyWindow(window_);

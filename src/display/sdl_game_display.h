@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "display/frame_pacer.h"
+#include "display/gamepad.h"
 #include "display/sdl_surface.h"
 #include "game/surface.h"
 
@@ -16,7 +17,8 @@ class SdlGameDisplay : public DisplayDevice {
  public:
   // Starts SDL's video, opens the window and its renderer. Throws
   // GameFailure when any of it fails (nothing is left open then).
-  static std::shared_ptr<SdlGameDisplay> Open(int bitsPerPixel);
+  // fullScreen false opens it as a window on the desktop instead.
+  static std::shared_ptr<SdlGameDisplay> Open(int bitsPerPixel, bool fullScreen = true);
   ~SdlGameDisplay() override;
   SdlGameDisplay(const SdlGameDisplay&) = delete;
   SdlGameDisplay& operator=(const SdlGameDisplay&) = delete;
@@ -37,9 +39,16 @@ class SdlGameDisplay : public DisplayDevice {
   void SetPaced(bool paced) { paced_ = paced; }
   bool UsesVsync() const { return vsync_; }
   SDL_Window* Window() const { return window_; }
+
+  // Over the whole screen, or a window on the desktop; switchable in play.
+  bool FullScreen() const { return fullScreen_; }
+  void SetFullScreen(bool fullScreen);
+  // The controllers that play along while the window is open (null once
+  // it is closed).
+  Gamepads* Pads() { return pads_.get(); }
   SDL_Renderer* Renderer() const { return renderer_; }
 
-  explicit SdlGameDisplay(int bitsPerPixel);  // use Open
+  explicit SdlGameDisplay(int bitsPerPixel, bool fullScreen = true);  // use Open
 
  private:
   void OpenWindow();
@@ -52,6 +61,8 @@ class SdlGameDisplay : public DisplayDevice {
   std::shared_ptr<SdlSurface> back_;
   SDL_Surface* convert_ = nullptr;  // 8- and 16-bit frames become true colour here
   bool videoStarted_ = false;
+  bool fullScreen_ = true;
+  std::unique_ptr<Gamepads> pads_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -10,6 +10,7 @@
 #include "display/game_window.h"
 #include "ending/completion_screen.h"
 #include "flow/game_end.h"
+#include "frontend/desktop_folders.h"
 #include "frontend/settings_store.h"
 
 namespace orch {
@@ -45,7 +46,11 @@ void DesktopPlatform::WriteSetting(const std::string& key, const std::string& va
   StoreWriteSetting(key, value);
 }
 
-std::string DesktopPlatform::ProgramDir() { return QCoreApplication::applicationDirPath().toStdString(); }
+// Run from its build folder the data and profiles lie beside the program;
+// installed, in share/orchardia and the player's own data folder.
+std::string DesktopPlatform::ProgramDir() { return DesktopFolders().programDir; }
+
+std::string DesktopPlatform::ProfileDir() { return DesktopFolders().profileDir; }
 
 void DesktopPlatform::ParkPointer() { ParkGameWindowPointer(); }
 

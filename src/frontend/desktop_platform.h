@@ -20,6 +20,7 @@ class DesktopPlatform : public Platform {
   std::string ReadSetting(const std::string& key, const std::string& fallback) override;
   void WriteSetting(const std::string& key, const std::string& value) override;
   std::string ProgramDir() override;
+  std::string ProfileDir() override;
   void ParkPointer() override;
   DisplayPtr OpenDisplay(int bitsPerPixel) override;
   [[noreturn]] void ShowCompletionScreen() override;

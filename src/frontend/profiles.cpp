@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ProfileFolder() { return ProgramPath("\\profiles"); }
+// The profiles folder whatever the letter case of its name on disk
+// ("\Profiles\" and "\profiles\" name one folder).
+std::string ProfileFolder() { return ResolvePath(Host().ProfileDir()); }
 
 // A name that could not name a file of its own in the profiles folder.
 bool NameLeavesFolder(const std::string& name) {

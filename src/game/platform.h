@@ -65,6 +65,11 @@ class Platform {
   // scripts/, profiles/ and levels/. No trailing separator.
   virtual std::string ProgramDir() = 0;
 
+  // The folder of the profile files. Beside the data in the program
+  // directory, unless the desktop keeps them in the player's own data folder
+  // (an installed game). It may not exist yet: the first save makes it.
+  virtual std::string ProfileDir() { return ProgramDir() + "/profiles"; }
+
   // Parks the mouse pointer in the bottom-right corner of the game window
   // (called once at the top of every pass); never moves it outside it.
   virtual void ParkPointer() = 0;

@@ -1,0 +1,131 @@
+// The game in a window on the desktop, and Alt+Enter switching between that
+// and full screen during play.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "display/window_mode.h"
+#include "game/world_state.h"
+#include "pad_game.h"
+
+namespace orch::test {
+namespace {
+
+TEST(WindowModeTest, TheWindowIsTheLargestWholeMultipleThatFits) {
+  struct Case {
+    int w, h, factor;
+  };
+  for (Case c : std::vector<Case>{{640, 480, 1},
+                                  {1024, 768, 1},
+                                  {1280, 960, 2},
+                                  {1920, 1050, 2},  // a full-HD desktop less its panel
+                                  {2560, 1400, 2},
+                                  {2560, 1440, 3},
+                                  {3840, 2100, 4},
+                                  {1400, 2000, 2},  // a screen turned upright
+                                  {639, 479, 1},    // never smaller than the picture
+                                  {0, 0, 1}}) {
+    EXPECT_EQ(WindowFactor(c.w, c.h), c.factor) << c.w << " x " << c.h;
+  }
+}
+
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode sym, Uint16 mod, Uint8 repeat = 0) {
+  SDL_Event e;
+  SDL_zero(e);
+  e.type = type;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.key.repeat = repeat;
+  e.key.keysym.sym = sym;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+TEST(WindowModeTest, OnlyAltEnterPressedSwitches) {
+  struct Case {
+    const char* what;
+    SDL_Event e;
+    bool switches;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Alt+Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), true},
+           {"right Alt with the keypad's Enter", KeyEvent(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT), true},
+           {"Alt+Enter with Num Lock on", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT | KMOD_NUM), true},
+           {"Enter alone", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE), false},
+           {"Ctrl+Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LCTRL), false},
+           {"Alt+Tab", KeyEvent(SDL_KEYDOWN, SDLK_TAB, KMOD_LALT), false},
+           {"Alt+Enter held (a key repeat)", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT, 1), false},
+           {"Alt+Enter let go", KeyEvent(SDL_KEYUP, SDLK_RETURN, KMOD_LALT), false},
+       }) {
+    EXPECT_EQ(IsFullScreenSwitch(c.e), c.switches) << c.what;
+  }
+}
+
+// The next game window's kind goes back to full screen after each test.
+class WindowedGameTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (h.running()) {
+      World().GameRunning = kFalse;
+      h.Pass();
+    }
+    SetGameWindowFullScreen(true);
+  }
+  void PressAltEnter() {
+    SDL_Event down = KeyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
+    SDL_Event up = KeyEvent(SDL_KEYUP, SDLK_RETURN, KMOD_LALT);
+    down.key.windowID = up.key.windowID = SDL_GetWindowID(platform.window->Window());
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+  }
+  bool FullScreenFlag() {
+    return (SDL_GetWindowFlags(platform.window->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+
+  Harness h;
+  WindowKeysPlatform platform{h.programDir()};
+};
+
+TEST_F(WindowedGameTest, AWindowedGameSwitchesWithAltEnterAndPlaysOn) {
+  SetGameWindowFullScreen(false);
+  ASSERT_TRUE(StartWindowGame(h, platform));
+  SDL_Rect usable;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+  int factor = WindowFactor(usable.w, usable.h);
+  int w = 0, hgt = 0;
+  SDL_GetWindowSize(platform.window->Window(), &w, &hgt);
+  EXPECT_EQ(w, 640 * factor);
+  EXPECT_EQ(hgt, 480 * factor);
+  EXPECT_FALSE(FullScreenFlag());
+  EXPECT_FALSE(platform.window->FullScreen());
+
+  WorldState& world = World();
+  int passes = platform.passes;
+  PressAltEnter();
+  ASSERT_TRUE(h.Pass());
+  EXPECT_TRUE(FullScreenFlag());
+  EXPECT_TRUE(GameWindowFullScreen()) << "the next game keeps the choice";
+  PressAltEnter();
+  ASSERT_TRUE(h.Pass());
+  EXPECT_FALSE(FullScreenFlag());
+  SDL_GetWindowSize(platform.window->Window(), &w, &hgt);
+  EXPECT_EQ(w, 640 * factor);
+  EXPECT_EQ(hgt, 480 * factor);
+  // The game went on: every pass ran and drew, and nothing reached it as a key.
+  EXPECT_EQ(platform.passes, passes + 2);
+  EXPECT_EQ(world.GameRunning, kTrue);
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYUP), 0);
+
+  // The next game opens as the last one was left: in a window.
+  world.GameRunning = kFalse;
+  ASSERT_FALSE(h.Pass());
+  platform.window.reset();
+  ASSERT_TRUE(StartWindowGame(h, platform));
+  EXPECT_FALSE(FullScreenFlag());
+}
+
+}  // namespace
+}  // namespace orch::test

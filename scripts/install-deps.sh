@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick time procps
+  desktop-file-utils appstream lintian dpkg-dev file util-linux
   fonts-liberation fonts-dejavu-core fonts-freefont-ttf
 )
 

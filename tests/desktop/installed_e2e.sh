@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Installs the game into a scratch DESTDIR with prefix /usr, makes the tree
+# read-only and runs the installed program from it under an X server (run it
+# through xvfb-run), as a player with a home folder of their own: it answers
+# its command line without a display, finds its data in share/orchardia,
+# starts a game on the installed levels, and saves a profile into
+# ~/.local/share/Orchardia/profiles with the exact bytes of the format,
+# writing nothing into the tree.
+#
+# Run by root (as CI is), the program runs as the unprivileged user "nobody"
+# (setpriv), since root writes into a read-only tree whatever its bits say;
+# anyone else runs it as themselves.
+# usage: installed_e2e.sh <build folder> <version>
+set -euo pipefail
+
+build=$1
+version=$2
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "installed e2e: $*" >&2
+  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
+  exit 1
+}
+
+# --- the install ---
+chmod 755 "$work"
+DESTDIR="$work/dest" cmake --install "$build" --prefix /usr >"$work/install.log" || {
+  cat "$work/install.log" >&2
+  fail "cmake --install failed"
+}
+tree="$work/dest/usr"
+program="$tree/bin/orchardia"
+for path in bin/orchardia share/orchardia/gfx/Player1.bmp share/orchardia/sound/click.wav \
+  share/orchardia/midi/tune1.mid share/orchardia/levels/1.Orl share/orchardia/scripts \
+  share/applications/org.orchardia.Orchardia.desktop share/metainfo/org.orchardia.Orchardia.metainfo.xml \
+  share/icons/hicolor/48x48/apps/orchardia.png share/icons/hicolor/128x128/apps/orchardia.png \
+  share/icons/hicolor/256x256/apps/orchardia.png share/man/man6/orchardia.6.gz; do
+  [ -e "$tree/$path" ] || fail "the install has no $path"
+done
+[ ! -e "$tree/share/orchardia/profiles" ] || fail "the install ships a profiles folder"
+for size in 48 128 256; do
+  [ "$(file -b "$tree/share/icons/hicolor/${size}x${size}/apps/orchardia.png" | sed -n 's/^PNG image data, \([0-9]* x [0-9]*\),.*/\1/p')" = "$size x $size" ] ||
+    fail "the ${size}-pixel icon is $(file -b "$tree/share/icons/hicolor/${size}x${size}/apps/orchardia.png")"
+done
+
+# --- the command line, with no display at all ---
+[ "$(env -u DISPLAY "$program" --version)" = "Orchardia $version" ] || fail "--version says $("$program" --version)"
+env -u DISPLAY "$program" --help | grep -q -- "--window" || fail "--help does not name --window"
+code=0
+env -u DISPLAY "$program" --no-such-option >"$work/out" 2>"$work/err" || code=$?
+[ "$code" -eq 2 ] || fail "an unknown option ended with $code, not 2"
+grep -q "Unknown option 'no-such-option'" "$work/err" || fail "an unknown option is not named: $(cat "$work/err")"
+grep -q "Usage:" "$work/err" || fail "an unknown option shows no usage"
+
+# --- the player ---
+chmod -R a-w "$work/dest"
+touch "$work/before"
+mkdir -p "$work/home"
+as_player=()
+if [ "$(id -u)" -eq 0 ]; then
+  command -v setpriv >/dev/null || fail "setpriv is not installed (util-linux)"
+  player=65534
+  chown -R "$player:$player" "$work/home"
+  # The player's own copy of the X server's key.
+  cp "${XAUTHORITY:?xvfb-run sets XAUTHORITY}" "$work/xauthority"
+  chown "$player" "$work/xauthority"
+  export XAUTHORITY="$work/xauthority"
+  as_player=(setpriv --reuid="$player" --regid="$player" --clear-groups --)
+fi
+export HOME="$work/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR SDL_VIDEODRIVER
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+
+here=$(dirname "$0")
+source "$here/../../tools/x11_drive.sh"
+source "$here/game_drive.sh"
+
+"${as_player[@]}" "$program" >"$work/program.log" 2>&1 &
+pid=$!
+
+launcher=$(wait_window "^Orchardia Launcher$") || fail "the launcher never came up"
+sleep 1
+# The installed levels are the default level folder: no options are set.
+new_game "E2E Player"
+game=$(wait_game) || fail "the game window never came up on the installed level 1"
+sleep 1
+leave_game || fail "Escape did not end the game"
+kill -0 "$pid" 2>/dev/null || fail "the program ended with the game"
+save_new_profile "Runner"
+check_profile "$HOME/.local/share/Orchardia/profiles/Runner.SAV" "$version" "E2E Player" 1 0 100 ||
+  fail "the profile is not in the player's folder with the bytes of the format"
+[ -z "$(find "$work/dest" -newer "$work/before" -print -quit)" ] || fail "the program wrote into the installed tree"
+quit_program "$pid" || fail "Quit did not end the program cleanly"
+pid=""
+echo "installed e2e: installed read-only, played from share/orchardia, profile saved in the player's folder"

@@ -33,11 +33,13 @@ std::string VersionLine() {
 CommandLine ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      QStringLiteral("A tile action game: gather fruit, take the keys that open the doors, keep clear of the "
-                     "drones and reach the exit.\n\nIn a game: the arrow keys walk, Escape leaves the game, Tab "
-                     "shows or hides the score line, Alt+Enter switches between full screen and a window. A "
-                     "gamepad plays too: D-pad or left stick to walk, Start or B to leave, Back or Y for the "
-                     "score line."));
+      QStringLiteral("A tile action game: gather fruit, take the keys that open the doors, keep\n"
+                     "clear of the drones and reach the exit.\n"
+                     "\n"
+                     "In a game the arrow keys walk, Escape leaves the game, Tab shows or hides\n"
+                     "the score line, and Alt+Enter switches between full screen and a window.\n"
+                     "A gamepad plays too: the D-pad or the left stick walks, Start or B leaves,\n"
+                     "Back or Y shows or hides the score line."));
   QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
   QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                              QStringLiteral("Shows the game's version."));

@@ -5,7 +5,8 @@
 # its command line without a display, finds its data in share/orchardia,
 # starts a game on the installed levels, and saves a profile into
 # ~/.local/share/Orchardia/profiles with the exact bytes of the format,
-# writing nothing into the tree.
+# writing nothing into the tree. Then the same with the program and its data
+# side by side in one read-only folder, as a build folder lays them out.
 #
 # Run by root (as CI is), the program runs as the unprivileged user "nobody"
 # (setpriv), since root writes into a read-only tree whatever its bits say;
@@ -61,21 +62,28 @@ grep -q "Unknown option 'no-such-option'" "$work/err" || fail "an unknown option
 grep -q "Usage:" "$work/err" || fail "an unknown option shows no usage"
 
 # --- the player ---
-chmod -R a-w "$work/dest"
+# A second, unpacked copy: the program with its data beside it, as a build
+# folder has them, read-only as well; its profiles go to the player's folder
+# because it may not write its own.
+unpacked="$work/unpacked"
+mkdir -p "$unpacked"
+cp "$program" "$unpacked/orchardia"
+cp -r "$tree/share/orchardia/." "$unpacked/"
+chmod -R a-w "$work/dest" "$unpacked"
 touch "$work/before"
-mkdir -p "$work/home"
+
 as_player=()
 if [ "$(id -u)" -eq 0 ]; then
   command -v setpriv >/dev/null || fail "setpriv is not installed (util-linux)"
   player=65534
-  chown -R "$player:$player" "$work/home"
+  as_player=(setpriv --reuid="$player" --regid="$player" --clear-groups --)
+  "${as_player[@]}" test -x "$program" || fail "the player cannot reach $program (is TMPDIR private?)"
+  "${as_player[@]}" test -w "$unpacked" && fail "the player may write the read-only copy"
   # The player's own copy of the X server's key.
   cp "${XAUTHORITY:?xvfb-run sets XAUTHORITY}" "$work/xauthority"
   chown "$player" "$work/xauthority"
   export XAUTHORITY="$work/xauthority"
-  as_player=(setpriv --reuid="$player" --regid="$player" --clear-groups --)
 fi
-export HOME="$work/home"
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR SDL_VIDEODRIVER
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 
@@ -83,21 +91,43 @@ here=$(dirname "$0")
 source "$here/../../tools/x11_drive.sh"
 source "$here/game_drive.sh"
 
-"${as_player[@]}" "$program" >"$work/program.log" 2>&1 &
-pid=$!
+# Plays the program ($1) as a player whose home folder is $HOME: a new game
+# on the default level folder (level 1 of the installed levels), left at
+# once, then saved as a new profile ($2) that must appear as the file $3,
+# and quit.
+play_and_save() {
+  rm -f "$work/program.log"
+  mkdir -p "$HOME"
+  [ -z "${player:-}" ] || chown -R "$player:$player" "$HOME"
+  "${as_player[@]}" "$1" >"$work/program.log" 2>&1 &
+  pid=$!
+  launcher=$(wait_window "^Orchardia Launcher$") || fail "$1: the launcher never came up"
+  sleep 1
+  new_game "E2E Player"
+  wait_game >/dev/null || fail "$1: the game window never came up on level 1"
+  sleep 1
+  leave_game || fail "$1: Escape did not end the game"
+  kill -0 "$pid" 2>/dev/null || fail "$1: the program ended with the game"
+  save_new_profile "$2"
+  for _ in $(seq 50); do
+    [ -f "$3" ] && break
+    sleep 0.1
+  done
+  [ -f "$3" ] || fail "$1: no profile was saved as $3"
+  quit_program "$pid" || fail "$1: Quit did not end the program cleanly"
+  pid=""
+}
 
-launcher=$(wait_window "^Orchardia Launcher$") || fail "the launcher never came up"
-sleep 1
-# The installed levels are the default level folder: no options are set.
-new_game "E2E Player"
-game=$(wait_game) || fail "the game window never came up on the installed level 1"
-sleep 1
-leave_game || fail "Escape did not end the game"
-kill -0 "$pid" 2>/dev/null || fail "the program ended with the game"
-save_new_profile "Runner"
+export HOME="$work/home"
+play_and_save "$program" "Runner" "$HOME/.local/share/Orchardia/profiles/Runner.SAV"
 check_profile "$HOME/.local/share/Orchardia/profiles/Runner.SAV" "$version" "E2E Player" 1 0 100 ||
-  fail "the profile is not in the player's folder with the bytes of the format"
-[ -z "$(find "$work/dest" -newer "$work/before" -print -quit)" ] || fail "the program wrote into the installed tree"
-quit_program "$pid" || fail "Quit did not end the program cleanly"
-pid=""
-echo "installed e2e: installed read-only, played from share/orchardia, profile saved in the player's folder"
+  fail "the installed game's profile is not in the player's folder with the bytes of the format"
+
+export HOME="$work/home-unpacked"
+play_and_save "$unpacked/orchardia" "Walker" "$HOME/.local/share/Orchardia/profiles/Walker.SAV"
+check_profile "$HOME/.local/share/Orchardia/profiles/Walker.SAV" "$version" "E2E Player" 1 0 100 ||
+  fail "the read-only copy's profile is not in the player's folder with the bytes of the format"
+
+[ -z "$(find "$work/dest" "$unpacked" -newer "$work/before" -print -quit)" ] ||
+  fail "the program wrote into its read-only folders: $(find "$work/dest" "$unpacked" -newer "$work/before")"
+echo "installed e2e: installed and unpacked read-only, played, profiles saved in the player's folder"

@@ -50,7 +50,7 @@ class SdlGameDisplay : public DisplayDevice {
   int depth_;
   std::shared_ptr<SdlSurface> primary_;
   std::shared_ptr<SdlSurface> back_;
-  SDL_Surface* convert_ = nullptr;  // 8- and 16-bit frames become true colour here
+  SDL_Surface* convert_ = nullptr;  // each frame becomes the texture's format here
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -106,9 +106,12 @@ TEST_P(SurfaceDepthTest, KeyedCopiesSkipBlackAndPlainCopiesDoNot) {
 // A small Windows bitmap written byte by byte: 4 x 2 pixels, bottom-up rows.
 struct BmpImage {
   int bpp;
-  uint32_t compression;  // 0 plain, 1 RLE8
+  uint32_t compression;  // 0 plain, 1 RLE8, 3 bit fields
   std::vector<uint32_t> palette;
   std::string pixels;
+  // Bit fields: red, green and blue masks after the plain header; with a
+  // fourth (alpha) mask, all four inside a version 4 header.
+  std::vector<uint32_t> masks = {};
 };
 
 void Put(std::string& out, uint32_t v, int bytes) {
@@ -116,8 +119,9 @@ void Put(std::string& out, uint32_t v, int bytes) {
 }
 
 std::string BmpBytes(const BmpImage& img) {
+  const bool version4 = img.masks.size() == 4;
   std::string info;
-  Put(info, 40, 4);
+  Put(info, version4 ? 108 : 40, 4);
   Put(info, 4, 4);
   Put(info, 2, 4);
   Put(info, 1, 2);
@@ -128,6 +132,11 @@ std::string BmpBytes(const BmpImage& img) {
   Put(info, 2835, 4);
   Put(info, static_cast<uint32_t>(img.palette.size()), 4);
   Put(info, 0, 4);
+  for (uint32_t m : img.masks) Put(info, m, 4);
+  if (version4) {
+    Put(info, 0x73524742, 4);  // "sRGB"
+    info += std::string(36 + 12, '\0');  // end points and gammas, unused for sRGB
+  }
   for (uint32_t c : img.palette) Put(info, c, 4);  // 0x00RRGGBB is B, G, R, 0 in the file
   std::string file = "BM";
   uint32_t offset = 14 + static_cast<uint32_t>(info.size());
@@ -154,6 +163,25 @@ std::string Rgb555Row(const uint32_t (&row)[4]) {
   return s;
 }
 
+std::string Rgb565Row(const uint32_t (&row)[4]) {
+  std::string s;
+  for (uint32_t c : row) Put(s, ((c >> 19) & 31) << 11 | ((c >> 10) & 63) << 5 | ((c >> 3) & 31), 2);
+  return s;
+}
+
+// Four bytes a pixel; the channels' bytes lie at the given shifts, and the
+// fourth byte holds `fourth` (for black) or `other` (for every other colour).
+std::string Bytes32Row(const uint32_t (&row)[4], int redShift, int greenShift, int blueShift, int fourthShift,
+                       uint32_t fourth, uint32_t other) {
+  std::string s;
+  for (uint32_t c : row) {
+    uint32_t v = ((c >> 16) & 0xFF) << redShift | ((c >> 8) & 0xFF) << greenShift | (c & 0xFF) << blueShift |
+                 (c == 0 ? fourth : other) << fourthShift;
+    Put(s, v, 4);
+  }
+  return s;
+}
+
 TEST_P(SurfaceDepthTest, BitmapsOfEveryKindAreConvertedToTheDisplayFormat) {
   struct Kind {
     const char* name;
@@ -163,6 +191,16 @@ TEST_P(SurfaceDepthTest, BitmapsOfEveryKindAreConvertedToTheDisplayFormat) {
       {"8-bit", {8, 0, kPalette, Raw({4, 5, 0, 6, 0, 1, 2, 3})}},
       {"8-bit run-length", {8, 1, kPalette, Raw({1, 4, 1, 5, 1, 0, 1, 6, 0, 0, 1, 0, 0, 3, 1, 2, 3, 0, 0, 0, 0, 1})}},
       {"16-bit", {16, 0, {}, Rgb555Row(kPicture[1]) + Rgb555Row(kPicture[0])}},
+      {"16-bit 5-6-5 bit fields",
+       {16, 3, {}, Rgb565Row(kPicture[1]) + Rgb565Row(kPicture[0]), {0xF800, 0x07E0, 0x001F}}},
+      {"32-bit, unused byte set",
+       {32, 0, {}, Bytes32Row(kPicture[1], 16, 8, 0, 24, 0xFF, 0xFF) + Bytes32Row(kPicture[0], 16, 8, 0, 24, 0xFF, 0xFF)}},
+      {"32-bit with alpha",
+       {32,
+        3,
+        {},
+        Bytes32Row(kPicture[1], 16, 8, 0, 24, 0xFF, 0x80) + Bytes32Row(kPicture[0], 16, 8, 0, 24, 0xFF, 0x80),
+        {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}}},
       {"24-bit",
        {24, 0, {}, Raw({255, 255, 255, 0, 255, 255, 0, 0, 0, 255, 255, 0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 255, 0, 0})}},
   };
@@ -175,12 +213,17 @@ TEST_P(SurfaceDepthTest, BitmapsOfEveryKindAreConvertedToTheDisplayFormat) {
     for (int y = 0; y < 2; ++y) {
       for (int x = 0; x < 4; ++x) EXPECT_EQ(s->PixelRGB(x, y), At(kPicture[y][x])) << k.name << " " << x << "," << y;
     }
-    // Loaded pictures carry the black key.
+    // Loaded pictures carry the black key: their black pixels, and only
+    // those, let a keyed copy's target show through.
     auto dst = SdlSurface::Create(4, 2, GetParam());
     Fill(*dst, 0xFF00FF);
     ASSERT_TRUE(dst->BltFast(0, 0, *s, Rect{0, 0, 4, 2}, true));
-    EXPECT_EQ(dst->PixelRGB(0, 0), At(0xFF00FF)) << k.name;
-    EXPECT_EQ(dst->PixelRGB(1, 0), At(0xFF0000)) << k.name;
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        uint32_t shown = kPicture[y][x] == 0 ? 0xFF00FF : kPicture[y][x];
+        EXPECT_EQ(dst->PixelRGB(x, y), At(shown)) << k.name << " keyed " << x << "," << y;
+      }
+    }
   }
   // A two-colour bitmap, one bit a pixel.
   WriteFile(Path("mono.bmp"), BmpBytes({1, 0, {0x000000, 0xFFFFFF}, Raw({0xA0, 0, 0, 0, 0x50, 0, 0, 0})}));

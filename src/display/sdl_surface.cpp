@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "display/bitmap_fallback.h"
 #include "display/pixel_rows.h"
 #include "game/failure.h"
 
@@ -77,10 +78,29 @@ OwnedSurface TrueColour(OwnedSurface loaded) {
   return OwnedSurface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_BGR24, 0));
 }
 
+// The bitmap as the fallback reader gives it, when SDL cannot read it.
+OwnedSurface LoadWithFallback(const std::string& path) {
+  DecodedBitmap read;
+  if (!ReadWithFallback(path, read)) return nullptr;
+  OwnedSurface s(SDL_CreateRGBSurfaceWithFormat(0, read.width, read.height, 24, SDL_PIXELFORMAT_BGR24));
+  if (!s) return nullptr;
+  for (int y = 0; y < read.height; ++y) {
+    auto* row = static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+    const uint32_t* from = read.pixels.data() + static_cast<size_t>(y) * read.width;
+    for (int x = 0; x < read.width; ++x) {
+      row[3 * x] = static_cast<Uint8>(from[x]);
+      row[3 * x + 1] = static_cast<Uint8>(from[x] >> 8);
+      row[3 * x + 2] = static_cast<Uint8>(from[x] >> 16);
+    }
+  }
+  return s;
+}
+
 }  // namespace
 
 std::shared_ptr<SdlSurface> SdlSurface::Load(const std::string& path, int bitsPerPixel) {
   OwnedSurface loaded(SDL_LoadBMP(path.c_str()));
+  if (!loaded) loaded = LoadWithFallback(path);
   if (!loaded) throw GameFailure("cannot load bitmap " + path);
   OwnedSurface picture = TrueColour(std::move(loaded));
   if (!picture) throw GameFailure("cannot convert bitmap " + path);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "display/bitmap_fallback.h"
 #include "display/display.h"
 #include "display/sdl_display.h"
 #include "display/sdl_surface.h"
@@ -16,6 +17,9 @@
 #include "pixels.h"
 #include "support/fake_platform.h"
 #include "support/level_builder.h"
+#if defined(ORCH_TEST_QT_BITMAPS)
+#include "frontend/qt_bitmap_reader.h"
+#endif
 
 namespace orch::test {
 namespace {
@@ -37,8 +41,12 @@ class SurfaceDepthTest : public ::testing::TestWithParam<int> {
     dir_ = std::filesystem::temp_directory_path() / ("orchardia-surfaces-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     World().DisplayDevice = std::make_shared<HeadlessDisplay>(GetParam());
+#if defined(ORCH_TEST_QT_BITMAPS)
+    SetFallbackBitmapReader(ReadBitmapWithQt);  // as the program does at start-up
+#endif
   }
   void TearDown() override {
+    SetFallbackBitmapReader(nullptr);
     ReleaseDisplay();
     std::filesystem::remove_all(dir_);
   }
@@ -201,6 +209,13 @@ TEST_P(SurfaceDepthTest, BitmapsOfEveryKindAreConvertedToTheDisplayFormat) {
         {},
         Bytes32Row(kPicture[1], 16, 8, 0, 24, 0xFF, 0x80) + Bytes32Row(kPicture[0], 16, 8, 0, 24, 0xFF, 0x80),
         {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}}},
+#if defined(ORCH_TEST_QT_BITMAPS)
+      // Masks in an order SDL's reader has no format for, as some painting
+      // programs write them: the second reader takes these.
+      {"32-bit, channels in an unusual order",
+       {32, 3, {}, Bytes32Row(kPicture[1], 0, 16, 8, 24, 0, 0) + Bytes32Row(kPicture[0], 0, 16, 8, 24, 0, 0),
+        {0x000000FF, 0x00FF0000, 0x0000FF00}}},
+#endif
       {"24-bit",
        {24, 0, {}, Raw({255, 255, 255, 0, 255, 255, 0, 0, 0, 255, 255, 0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 255, 0, 0})}},
   };
@@ -238,7 +253,13 @@ TEST_P(SurfaceDepthTest, AMissingOrUnreadableBitmapIsAFailure) {
   std::string whole = BmpBytes({24, 0, {}, std::string(24, '\x7f')});
   WriteFile(Path("truncated.bmp"), whole.substr(0, 40));
   WriteFile(Path("empty.bmp"), "");
-  for (const char* name : {"absent.bmp", "garbage.bmp", "truncated.bmp", "empty.bmp", ""}) {
+  // Whole headers, but the last row's pixels are missing: neither reader
+  // may make up the rest of the picture.
+  WriteFile(Path("short rows.bmp"), whole.substr(0, whole.size() - 5));
+  std::string unusual = BmpBytes({32, 3, {}, std::string(32, '\x7f'), {0x000000FF, 0x00FF0000, 0x0000FF00}});
+  WriteFile(Path("short unusual.bmp"), unusual.substr(0, unusual.size() - 5));
+  for (const char* name :
+       {"absent.bmp", "garbage.bmp", "truncated.bmp", "empty.bmp", "", "short rows.bmp", "short unusual.bmp"}) {
     EXPECT_THROW(LoadBitmapSurface(Path(name)), GameFailure) << name;
   }
   EXPECT_THROW(CreateBlankSurface(0, 16), GameFailure);

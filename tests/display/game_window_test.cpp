@@ -102,6 +102,39 @@ TEST_F(GameWindowTest, ALostRendererSkipsOneFrameAndIsMadeAnew) {
   }
 }
 
+// Passes keep their pace whatever becomes of their frame: one whose flip is
+// lost or fails, or whose renderer cannot be made again, would otherwise run
+// at once and let the water drain and the drones race. The dummy driver has
+// no vertical sync, so the sleeping pacer paces every pass.
+TEST_F(GameWindowTest, EveryPassIsPacedOnceWhetherItsFrameIsShownLostOrFailed) {
+  StartGame(16);
+  ASSERT_TRUE(h.Pass());
+  platform.window->SetPaced(true);
+  ASSERT_FALSE(platform.window->UsesVsync());
+  SDL_Surface* back = static_cast<SdlSurface&>(*w.BackBuffer).Raw();
+  struct Case {
+    const char* what;
+    Uint32 event;     // a reset notice before the pass, if any
+    bool failing;     // the frame cannot be made: every flip fails
+  } cases[] = {{"shown", 0, false},
+               {"lost", SDL_RENDER_TARGETS_RESET, false},
+               {"lost with its renderer", SDL_RENDER_DEVICE_RESET, false},
+               {"failed", 0, true},
+               {"shown again", 0, false}};
+  for (const Case& c : cases) {
+    int before = platform.window->Pacer().Waits();
+    if (c.event != 0) {
+      SDL_Event e{};
+      e.type = c.event;
+      SDL_PushEvent(&e);
+    }
+    if (c.failing) SDL_LockSurface(back);  // SDL will not convert a locked frame
+    ASSERT_TRUE(h.Pass()) << c.what;
+    if (c.failing) SDL_UnlockSurface(back);
+    EXPECT_EQ(platform.window->Pacer().Waits() - before, 1) << c.what;
+  }
+}
+
 TEST_F(GameWindowTest, ClosingTheWindowEndsTheGameAsEscapeDoes) {
   for (Uint32 how : {Uint32{SDL_WINDOWEVENT}, Uint32{SDL_QUIT}}) {
     StartGame(24);

@@ -30,7 +30,10 @@ bool HoldsAllItsRows(const std::string& path) {
   const uint32_t bits = h[28] | (uint32_t{h[29]} << 8);
   const uint32_t compression = Read32(h, 30);
   if (compression != 0 && compression != 3 && compression != 6) return false;  // plain, bit fields, with alpha
-  if (width <= 0 || height == 0 || height == INT32_MIN || (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)) return false;
+  // Far beyond any picture of the game, and small enough to reckon with.
+  constexpr int32_t kMaxSide = 1 << 20;
+  if (width <= 0 || width > kMaxSide || height == 0 || height < -kMaxSide || height > kMaxSide) return false;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
   const uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
   const uint64_t needed = offset + stride * static_cast<uint64_t>(std::abs(height));
   std::error_code error;

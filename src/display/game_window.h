@@ -10,14 +10,16 @@ namespace orch {
 // the given bits per pixel. Throws GameFailure when it cannot.
 DisplayPtr OpenGameWindow(int bitsPerPixel);
 
-// Whether the key is held now (SDL's keyboard state).
+// Whether the key is held now in the game window: pressed there and not
+// released since (nor the keyboard lost), as of the last PumpGameWindowEvents.
 bool GameWindowKeyHeld(Key key);
 
 // Parks the pointer in the bottom-right corner of the game window.
 void ParkGameWindowPointer();
 
-// Handles the game window's pending events. Returns true when the window
-// system asked to close the game window; the caller ends the game.
+// Handles the game window's pending events, its keys among them. Returns
+// true when the window system asked to close the game window; the caller
+// ends the game.
 bool PumpGameWindowEvents();
 
 }  // namespace orch

@@ -1,18 +1,21 @@
 #pragma once
 // The real display device: a window over the whole screen (the desktop's
 // mode is never changed) that shows the 640 x 480 back buffer scaled up with
-// nearest-neighbour sampling, paced at 60 frames a second.
+// nearest-neighbour sampling, paced at 60 frames a second: by the display's
+// vertical sync where it holds, otherwise by a sleeping pacer, which also
+// paces every pass whose frame is lost or fails.
 #include <SDL.h>
 
 #include <memory>
 
 #include "display/frame_pacer.h"
+#include "display/paced_device.h"
 #include "display/sdl_surface.h"
 #include "game/surface.h"
 
 namespace orch {
 
-class SdlGameDisplay : public DisplayDevice {
+class SdlGameDisplay : public DisplayDevice, public PacedDevice {
  public:
   // Starts SDL's video, opens the window and its renderer. Throws
   // GameFailure when any of it fails (nothing is left open then).
@@ -28,6 +31,7 @@ class SdlGameDisplay : public DisplayDevice {
   FlipResult Flip() override;
   void RestorePrimary() override;
   void Close() override;
+  void FrameOver() override;
 
   // The renderer lost its textures (or, with deviceReset, itself): the next
   // flip reports a lost screen and the restore makes them anew.
@@ -36,6 +40,7 @@ class SdlGameDisplay : public DisplayDevice {
   // Tests show frames as fast as they come.
   void SetPaced(bool paced) { paced_ = paced; }
   bool UsesVsync() const { return vsync_; }
+  const FramePacer& Pacer() const { return pacer_; }
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
 
@@ -50,7 +55,7 @@ class SdlGameDisplay : public DisplayDevice {
   int depth_;
   std::shared_ptr<SdlSurface> primary_;
   std::shared_ptr<SdlSurface> back_;
-  SDL_Surface* convert_ = nullptr;  // 8- and 16-bit frames become true colour here
+  SDL_Surface* convert_ = nullptr;  // each frame becomes the texture's format here
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -59,6 +64,7 @@ class SdlGameDisplay : public DisplayDevice {
   bool deviceReset_ = false;
   bool paced_ = true;
   bool vsync_ = false;
+  bool framePaced_ = false;  // the frame of this pass was shown in its time
   FramePacer pacer_;
   VsyncCheck vsyncCheck_;
   PaceClock::time_point lastPresent_{};

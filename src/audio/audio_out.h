@@ -20,6 +20,11 @@ bool AudioIsOpen();
 // or a short built-in beep when that is missing too. Returns at once.
 void AudioPlayEffect(const std::string& fullPath);
 
+// Whether the effect started last is still being heard: from its start
+// until its whole length, and the device's buffer after it, have played.
+// False without a device. Never longer than the effect itself lasts.
+bool AudioEffectSounding();
+
 // The music control: the file of the next "open", and the commands "stop",
 // "close", "open" and "play". "open" loads the file only while the "PlayMidi"
 // setting is on, so a cleared box keeps the level silent; "play" plays the

@@ -34,6 +34,8 @@ struct KeptEffect {
 
 std::map<std::string, KeptEffect> gKept;
 Mix_Chunk* gBeep = nullptr;
+// When the effect started last has been heard out, in SDL's milliseconds.
+Uint64 gHeardOutAt = 0;
 
 void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -103,17 +105,37 @@ Mix_Chunk* DefaultEffect() {
   return chunk != nullptr ? chunk : BuiltInBeep();
 }
 
+// How long the chunk sounds, and the device's buffer after it, in
+// milliseconds.
+Uint64 SoundingMs(const Mix_Chunk* chunk) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0 || rate <= 0 || channels <= 0) return 0;
+  const Uint64 frameBytes = static_cast<Uint64>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<Uint64>(channels);
+  if (frameBytes == 0) return 0;
+  const Uint64 frames = chunk->alen / frameBytes;
+  // The mixer hands the device a buffer at a time; allow two of them.
+  constexpr Uint64 kBufferFrames = 2 * static_cast<Uint64>(kChunkFrames);
+  return (frames + kBufferFrames) * 1000 / static_cast<Uint64>(rate);
+}
+
 }  // namespace
 
 void StartEffect(const std::string& fullPath) {
   Mix_Chunk* chunk = fullPath.empty() ? nullptr : EffectOf(fullPath);
   if (chunk == nullptr) chunk = DefaultEffect();
   Mix_HaltChannel(kEffectChannel);
-  if (chunk != nullptr) Mix_PlayChannel(kEffectChannel, chunk, 0);
+  gHeardOutAt = 0;
+  if (chunk != nullptr && Mix_PlayChannel(kEffectChannel, chunk, 0) >= 0) {
+    gHeardOutAt = SDL_GetTicks64() + SoundingMs(chunk);
+  }
 }
+
+bool EffectSounding() { return SDL_GetTicks64() < gHeardOutAt; }
 
 void ReleaseEffects() {
   Mix_HaltChannel(kEffectChannel);
+  gHeardOutAt = 0;
   for (auto& [path, kept] : gKept) Mix_FreeChunk(kept.chunk);
   gKept.clear();
   Mix_FreeChunk(gBeep);

@@ -4,7 +4,9 @@
 #include <QMessageBox>
 #include <QTime>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "audio/audio_out.h"
 #include "display/game_window.h"
@@ -53,6 +55,14 @@ DisplayPtr DesktopPlatform::OpenDisplay(int bitsPerPixel) { return OpenGameWindo
 void DesktopPlatform::ShowCompletionScreen() { RunCompletionScreen(); }
 
 void DesktopPlatform::EndProgram() {
+  // The window that ends the program has closed; its last sound (the click
+  // on the completion screen) is heard out first, at most as long as it
+  // lasts. Meanwhile the window system only redraws: no click reaches a
+  // window any more.
+  while (AudioEffectSounding()) {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   CloseAudio();
   std::exit(0);
 }

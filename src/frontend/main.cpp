@@ -6,6 +6,7 @@
 #include "audio/audio_out.h"
 #include "frontend/desktop_platform.h"
 #include "frontend/front_end.h"
+#include "frontend/quit_signals.h"
 #include "game/platform.h"
 #include "game/world_state.h"
 
@@ -24,6 +25,7 @@ void LeaveTheGameWindowAtExit() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  orch::InstallQuitSignals();  // before the sound starts SDL
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orchardia");
   orch::World();  // the world state exists before any window opens

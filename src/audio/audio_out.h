@@ -21,8 +21,9 @@ bool AudioIsOpen();
 void AudioPlayEffect(const std::string& fullPath);
 
 // Whether the effect started last is still being heard: from its start
-// until its whole length, and the device's buffer after it, have played.
-// False without a device. Never longer than the effect itself lasts.
+// until the mixer is done with it and the device has played the last it was
+// handed. False without a device, and never for longer than twice the
+// effect's length (a device that falls behind is not waited for beyond it).
 bool AudioEffectSounding();
 
 // The music control: the file of the next "open", and the commands "stop",

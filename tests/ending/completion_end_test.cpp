@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "audio/audio_fixtures.h"
 #include "audio/audio_out.h"
 #include "ending/completion_screen.h"
@@ -54,12 +56,23 @@ class CompletionEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // The child process that plays the screen runs in the same folder.
-    dir_ = fs::current_path() / "completion_end_test.dir";
+    // The child process that plays the screen finds the folder in the
+    // environment it inherits.
+    if (const char* given = std::getenv(kDirVariable)) {
+      dir_ = given;
+    } else {
+      dir_ = fs::temp_directory_path() / ("orch-completion-end-" + std::to_string(getpid()));
+      setenv(kDirVariable, dir_.c_str(), 1);
+    }
     fs::create_directories(dir_ / "sound");
     WriteToneWav((dir_ / "sound" / "end.wav").string(), kEndSoundSeconds, 440, 12000);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    unsetenv(kDirVariable);
+  }
+
+  static constexpr const char* kDirVariable = "ORCH_COMPLETION_END_DIR";
 
   fs::path dir_;
   std::string out() const { return (dir_ / "output.raw").string(); }

@@ -87,6 +87,8 @@ bool PumpGameWindowEvents() {
   while (SDL_PollEvent(&e) != 0) {
     switch (e.type) {
       case SDL_QUIT:
+        // Only the close of SDL's last window sends it: SDL's own signal
+        // handlers are off, the front end takes the signals itself.
         closed = true;
         break;
       case SDL_KEYDOWN:

@@ -4,12 +4,15 @@
 #include <QMessageBox>
 #include <QTime>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "audio/audio_out.h"
 #include "display/game_window.h"
 #include "ending/completion_screen.h"
 #include "flow/game_end.h"
+#include "frontend/quit_signals.h"
 #include "frontend/settings_store.h"
 
 namespace orch {
@@ -19,6 +22,9 @@ double DesktopPlatform::TimeOfDay() { return QTime::currentTime().msecsSinceStar
 bool DesktopPlatform::KeyHeld(Key key) { return GameWindowKeyHeld(key); }
 
 void DesktopPlatform::Yield() {
+  // A signal seen at an earlier turn has ended any game already; whatever
+  // runs on now (the intro, a script's wait, the completion screen) ends here.
+  if (QuitSignalSeen()) EndProgram();
   QApplication::processEvents();
   if (PumpGameWindowEvents()) GameWindowClosedByUser();
 }
@@ -51,9 +57,21 @@ void DesktopPlatform::ParkPointer() { ParkGameWindowPointer(); }
 
 DisplayPtr DesktopPlatform::OpenDisplay(int bitsPerPixel) { return OpenGameWindow(bitsPerPixel); }
 
-void DesktopPlatform::ShowCompletionScreen() { RunCompletionScreen(); }
+void DesktopPlatform::ShowCompletionScreen() {
+  // A game that a signal ended does not go on to the end of the game.
+  if (QuitSignalSeen()) EndProgram();
+  RunCompletionScreen();
+}
 
 void DesktopPlatform::EndProgram() {
+  // The window that ends the program has closed; its last sound (the click
+  // on the completion screen) is heard out first, at most as long as it
+  // lasts. Meanwhile the window system only redraws and watches for
+  // signals: no click reaches a window any more, and a signal ends at once.
+  while (!QuitSignalSeen() && AudioEffectSounding()) {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   CloseAudio();
   std::exit(0);
 }

@@ -14,6 +14,8 @@
 #include "flow/game_end.h"
 #include "frontend/quit_signals.h"
 #include "frontend/settings_store.h"
+#include "game/failure.h"
+#include "game/world_state.h"
 
 namespace orch {
 
@@ -25,7 +27,11 @@ void DesktopPlatform::Yield() {
   // A signal seen at an earlier turn has ended any game already; whatever
   // runs on now (the intro, a script's wait, the completion screen) ends here.
   if (QuitSignalSeen()) EndProgram();
+  const bool inGame = World().GameWindowLoaded;
   QApplication::processEvents();
+  // A handler that ran just now (a signal's) may have closed the game
+  // window: the pass stops here as for a close by the window system.
+  if (inGame && World().GameWindowClosed) throw GameFailure("the game window was closed");
   if (PumpGameWindowEvents()) GameWindowClosedByUser();
 }
 

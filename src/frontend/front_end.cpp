@@ -21,7 +21,11 @@ int RunFrontEnd() {
   // completion screen, the platform's next yield ends the program.
   LauncherWindow* launcher = nullptr;
   QuitSignalWatch watch([&launcher] {
-    GameWindowClosedByUser();
+    try {
+      GameWindowClosedByUser();  // a game in progress ends unsaved
+    } catch (const GameFailure&) {
+      // the game's pass stops at the yield this handler runs in
+    }
     if (launcher != nullptr) launcher->Quit();
   });
   QPixmap icon = ProgramPicture("\\gfx\\icon.png");

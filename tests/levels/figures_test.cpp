@@ -61,7 +61,9 @@ TEST(PlainWalk, FindsTheShortestWalkOrTellsAGatedExit) {
     const PlainWalk walk = ShortestPlainWalk(Drawn(c.rows));
     EXPECT_TRUE(walk.hasStart);
     EXPECT_EQ(walk.reachesExit, c.reaches);
-    if (c.reaches) EXPECT_EQ(walk.steps, c.steps);
+    if (c.reaches) {
+      EXPECT_EQ(walk.steps, c.steps);
+    }
   }
   EXPECT_FALSE(ShortestPlainWalk(Drawn({"#X#"})).hasStart);
 }
@@ -132,6 +134,7 @@ TEST(LevelFigures, ADroneAtTheStartFailsTheWaitAndTheRestart) {
   EXPECT_EQ(wait.rfind("standing still at the start: death (Robot) in pass ", 0), 0u) << wait;
   EXPECT_NE(wait.find("at column 1, row 4"), std::string::npos) << wait;
   EXPECT_FALSE(RestartFaults(set, 1, way).empty());
+  EXPECT_FALSE(RestartFaults(set, 1, Keys("")).empty()) << "a solution without passes dies standing still too";
 }
 
 TEST(Replay, ADeathIsReportedWhereItHappenedAndARestartStartsAfresh) {

@@ -1,5 +1,7 @@
 #include "levels/human_play.h"
 
+#include <algorithm>
+
 #include "levels/jitter.h"
 
 namespace orch::levels {
@@ -31,7 +33,7 @@ std::string WaitFault(const ReplaySet& set, int level, const Solution& solution)
 std::vector<std::string> RestartFaults(const ReplaySet& set, int level, const Solution& solution) {
   const size_t n = solution.passes.size();
   std::vector<std::string> faults;
-  for (size_t at : {size_t{1}, n / 3, 2 * n / 3}) {
+  for (size_t at : {std::min<size_t>(1, n), n / 3, 2 * n / 3}) {
     ReplayGame game(set, level, solution.seed);
     game.Play(std::vector<uint8_t>(solution.passes.begin(), solution.passes.begin() + static_cast<long>(at)));
     if (game.stopped()) continue;  // the plain replay tells what went wrong

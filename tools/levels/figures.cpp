@@ -223,7 +223,7 @@ std::string LevelTableRow(const LevelFigures& f) {
   std::string row = "| " + n + " " + MarkdownText(SentenceCase(f.title)) + " | ![level " + n +
                     "](build/level-maps/" + n + ".png) | " + MarkdownText(f.note) + " | " + exit + " | " +
                     std::to_string(f.items) + " (" + std::to_string(f.itemPoints + f.scriptPoints) + ") | " +
-                    Join(f.mechanics, ", ") + " | ";
+                    (f.mechanics.empty() ? std::string("none") : Join(f.mechanics, ", ")) + " | ";
   if (!f.hasSolution) return row + "no solution | | | |\n";
   row += std::to_string(f.passes) + (f.finishes ? "" : " (no finish)") + " | " + std::to_string(f.segments) + " | ";
   row += f.human ? std::to_string(f.jitter.reached) + "/" + std::to_string(kJitterReplays) + " | " + LookText(f) + " |"

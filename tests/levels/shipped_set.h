@@ -41,4 +41,19 @@ struct ReplayResult {
 // the solution's seed and plays its passes until the level is left.
 ReplayResult Replay(const std::vector<ShippedLevel>& set, int number, const Solution& solution);
 
+// What a person does to the solution (levels/jitter.h), played out. Each
+// returns what went wrong, one line per fault, naming the level and the
+// replay; empty when all is well.
+//
+// kJitterReplays replays with the key changes moved; fewer than
+// kJitterNeeded reaching the exit is a fault.
+std::vector<std::string> JitterFaults(const std::vector<ShippedLevel>& set, const ShippedLevel& level);
+// kLookPasses passes standing still at the start, then the solution: a death
+// while standing, or a solution that no longer finishes, is a fault.
+std::vector<std::string> WaitFaults(const std::vector<ShippedLevel>& set, const ShippedLevel& level);
+// The solution played up to each of a few passes, a death there, and
+// kLookPasses passes standing still after the restart: a death then is a
+// fault.
+std::vector<std::string> RestartFaults(const std::vector<ShippedLevel>& set, const ShippedLevel& level);
+
 }  // namespace orch::levels::test

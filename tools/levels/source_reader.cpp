@@ -84,6 +84,10 @@ class Reader {
     if (warnings_) warnings_->push_back("line " + std::to_string(line) + ": " + message);
   }
 
+  void Warn(int line, int column, const std::string& message) {
+    if (warnings_) warnings_->push_back("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message);
+  }
+
   void Statement() {
     const std::string line = lines_[next_];
     const int number = static_cast<int>(++next_);
@@ -198,6 +202,7 @@ class Reader {
       if (l == "end") break;
       if (!l.empty() && l[0] == '#') continue;
       if (auto fault = CheckScriptLine(l)) Fail(ln, fault->column, fault->message);
+      if (auto warning = ScriptLineWarning(l)) Warn(ln, warning->column, warning->message);
       body.push_back(l);
     }
     level_.scripts[*n] = body;

@@ -12,9 +12,6 @@ namespace {
 
 // The one mixing channel of the effects.
 constexpr int kEffectChannels = 1;
-// About 23 ms per buffer at 44.1 kHz: an effect starts without a noticeable
-// delay, and the mixer still has time to render MIDI.
-constexpr int kChunkFrames = 1024;
 
 bool gOpen = false;
 
@@ -26,7 +23,7 @@ void OpenAudio() {
   Mix_Init(MIX_INIT_MID);  // without a MIDI decoder the music stays silent
   std::string font = audio::FindSoundFont();
   if (!font.empty()) Mix_SetSoundFonts(font.c_str());
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, audio::kChunkFrames) != 0) {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -52,6 +49,8 @@ bool AudioIsOpen() { return gOpen; }
 void AudioPlayEffect(const std::string& fullPath) {
   if (gOpen) audio::StartEffect(fullPath);
 }
+
+bool AudioEffectSounding() { return gOpen && audio::EffectSounding(); }
 
 void AudioSetMusicFile(const std::string& fullPath) {
   // The file name is kept even without a device, as a media control does.

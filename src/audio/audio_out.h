@@ -20,6 +20,12 @@ bool AudioIsOpen();
 // or a short built-in beep when that is missing too. Returns at once.
 void AudioPlayEffect(const std::string& fullPath);
 
+// Whether the effect started last is still being heard: from its start
+// until the mixer is done with it and the device has played the last it was
+// handed. False without a device, and never for longer than twice the
+// effect's length (a device that falls behind is not waited for beyond it).
+bool AudioEffectSounding();
+
 // The music control: the file of the next "open", and the commands "stop",
 // "close", "open" and "play". "open" loads the file only while the "PlayMidi"
 // setting is on, so a cleared box keeps the level silent; "play" plays the

@@ -5,8 +5,14 @@
 
 namespace orch::audio {
 
+// The frames of one buffer that the mixer hands the device: about 23 ms at
+// 44.1 kHz, so an effect starts without a noticeable delay and the mixer
+// still has time to render MIDI.
+inline constexpr int kChunkFrames = 1024;
+
 // Effects: one mixing channel, so a new effect halts the one before.
 void StartEffect(const std::string& fullPath);
+bool EffectSounding();
 void ReleaseEffects();
 
 // Music: the opened piece of the media-control model.

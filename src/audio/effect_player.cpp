@@ -34,6 +34,11 @@ struct KeptEffect {
 
 std::map<std::string, KeptEffect> gKept;
 Mix_Chunk* gBeep = nullptr;
+// The effect started last, in SDL's milliseconds: the latest moment it can
+// still be sounding, and since when the mixer has been done with it (0
+// while it mixes, or before anyone looked).
+Uint64 gSoundingUntil = 0;
+Uint64 gMixedOutSince = 0;
 
 void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -103,17 +108,59 @@ Mix_Chunk* DefaultEffect() {
   return chunk != nullptr ? chunk : BuiltInBeep();
 }
 
+int DeviceRate() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  return Mix_QuerySpec(&rate, &format, &channels) != 0 && rate > 0 ? rate : 0;
+}
+
+// What the device still has to play once the mixer is done: it is handed a
+// buffer at a time; two of them, in milliseconds.
+Uint64 DeviceBufferMs() {
+  const int rate = DeviceRate();
+  return rate > 0 ? 2 * static_cast<Uint64>(kChunkFrames) * 1000 / static_cast<Uint64>(rate) : 0;
+}
+
+// How long the chunk sounds, in milliseconds.
+Uint64 LengthMs(const Mix_Chunk* chunk) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0 || rate <= 0 || channels <= 0) return 0;
+  const Uint64 frameBytes = static_cast<Uint64>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<Uint64>(channels);
+  if (frameBytes == 0) return 0;
+  return chunk->alen / frameBytes * 1000 / static_cast<Uint64>(rate);
+}
+
 }  // namespace
 
 void StartEffect(const std::string& fullPath) {
   Mix_Chunk* chunk = fullPath.empty() ? nullptr : EffectOf(fullPath);
   if (chunk == nullptr) chunk = DefaultEffect();
   Mix_HaltChannel(kEffectChannel);
-  if (chunk != nullptr) Mix_PlayChannel(kEffectChannel, chunk, 0);
+  gSoundingUntil = 0;
+  gMixedOutSince = 0;
+  if (chunk != nullptr && Mix_PlayChannel(kEffectChannel, chunk, 0) >= 0) {
+    // A device that falls behind may take longer than the effect lasts, but
+    // never twice as long.
+    gSoundingUntil = SDL_GetTicks64() + 2 * (LengthMs(chunk) + DeviceBufferMs());
+  }
+}
+
+bool EffectSounding() {
+  const Uint64 now = SDL_GetTicks64();
+  if (now >= gSoundingUntil) return false;
+  if (Mix_Playing(kEffectChannel) != 0) {
+    gMixedOutSince = 0;
+    return true;
+  }
+  if (gMixedOutSince == 0) gMixedOutSince = now;
+  return now < gMixedOutSince + DeviceBufferMs();
 }
 
 void ReleaseEffects() {
   Mix_HaltChannel(kEffectChannel);
+  gSoundingUntil = 0;
+  gMixedOutSince = 0;
   for (auto& [path, kept] : gKept) Mix_FreeChunk(kept.chunk);
   gKept.clear();
   Mix_FreeChunk(gBeep);

@@ -1,6 +1,7 @@
 #include "display/display.h"
 
 #include "display/kept_pictures.h"
+#include "display/paced_device.h"
 #include "display/text_lines.h"
 #include "game/failure.h"
 #include "game/platform.h"
@@ -50,9 +51,10 @@ SurfacePtr LoadBitmapSurface(const std::string& fullPath) {
   });
 }
 
-void PresentFrame() {
-  DisplayDevice& device = Device();
-  gFrameShown = true;
+namespace {
+
+// Flips until a flip is shown or lost, or the tries run out.
+void Flip(DisplayDevice& device) {
   for (int attempt = 0; attempt < kMaxFlipTries; ++attempt) {
     switch (device.Flip()) {
       case FlipResult::Ok:
@@ -64,6 +66,16 @@ void PresentFrame() {
         break;
     }
   }
+}
+
+}  // namespace
+
+void PresentFrame() {
+  DisplayDevice& device = Device();
+  gFrameShown = true;
+  Flip(device);
+  // Every pass is paced, whatever became of its frame.
+  if (auto* paced = dynamic_cast<PacedDevice*>(&device)) paced->FrameOver();
 }
 
 void CloseDisplay() {

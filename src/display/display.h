@@ -22,6 +22,7 @@ SurfacePtr CreateBlankSurface(int width, int height);
 SurfacePtr LoadBitmapSurface(const std::string& fullPath);
 
 // Shows BackBuffer. A lost screen is restored and that frame is not shown.
+// A device that paces the game takes a frame's time whatever the outcome.
 void PresentFrame();
 
 // Whether PresentFrame has run since the display was opened: until then a

@@ -12,6 +12,7 @@ PaceClock::time_point NextFrameDeadline(PaceClock::time_point deadline, PaceCloc
 }
 
 void FramePacer::Wait() {
+  ++waits_;
   PaceClock::time_point now = PaceClock::now();
   if (!started_) {
     started_ = true;
@@ -20,6 +21,11 @@ void FramePacer::Wait() {
   }
   deadline_ = NextFrameDeadline(deadline_, now);
   if (deadline_ > now) std::this_thread::sleep_until(deadline_);
+}
+
+void FramePacer::Shown(PaceClock::time_point now) {
+  started_ = true;
+  deadline_ = now;
 }
 
 void VsyncCheck::Note(PaceClock::duration sinceLastPresent) {

@@ -20,8 +20,14 @@ class FramePacer {
  public:
   // Sleeps until the next frame is due; the first call returns at once.
   void Wait();
+  // A frame was shown at now, paced by other means (the vertical sync): the
+  // next wait counts from there.
+  void Shown(PaceClock::time_point now);
+  // How many frames it has paced by waiting.
+  int Waits() const { return waits_; }
 
  private:
+  int waits_ = 0;
   bool started_ = false;
   PaceClock::time_point deadline_{};
 };

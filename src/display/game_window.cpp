@@ -17,6 +17,17 @@ std::weak_ptr<SdlGameDisplay> gCurrent;
 // then of the last Alt+Enter.
 bool gFullScreen = true;
 
+// The game's keys held in the game window, one bit per key, as its key
+// events tell: a press holds a key until its release, or until the window
+// loses the keyboard (the release then goes to another window). The window
+// system sends a window key events only while it has the keyboard, and
+// sends presses for the keys already down when it gets it back.
+unsigned gHeld = 0;
+
+constexpr Key kGameKeys[] = {Key::Left, Key::Up, Key::Right, Key::Down, Key::Escape, Key::Tab};
+
+unsigned BitOf(Key key) { return 1u << static_cast<unsigned>(key); }
+
 SDL_Window* OpenWindow() {
   std::shared_ptr<SdlGameDisplay> display = gCurrent.lock();
   return display ? display->Window() : nullptr;
@@ -40,11 +51,24 @@ SDL_Scancode ScancodeOf(Key key) {
   return SDL_SCANCODE_UNKNOWN;
 }
 
+// A key event of the game window.
+void NoteKey(const SDL_KeyboardEvent& e) {
+  for (Key key : kGameKeys) {
+    if (ScancodeOf(key) != e.keysym.scancode) continue;
+    if (e.type == SDL_KEYDOWN) {
+      gHeld |= BitOf(key);
+    } else {
+      gHeld &= ~BitOf(key);
+    }
+  }
+}
+
 }  // namespace
 
 DisplayPtr OpenGameWindow(int bitsPerPixel) {
   std::shared_ptr<SdlGameDisplay> display = SdlGameDisplay::Open(bitsPerPixel, gFullScreen);
   gCurrent = display;
+  gHeld = 0;
   return display;
 }
 
@@ -52,21 +76,11 @@ void SetGameWindowFullScreen(bool fullScreen) { gFullScreen = fullScreen; }
 
 bool GameWindowFullScreen() { return gFullScreen; }
 
-// The keyboard's part of GameWindowKeyHeld.
-static bool KeyboardKeyHeld(Key key) {
-  SDL_Window* window = OpenWindow();
-  // Keys count only while they go to the game window.
-  if (window == nullptr || SDL_GetKeyboardFocus() != window) return false;
-  int count = 0;
-  const Uint8* state = SDL_GetKeyboardState(&count);
-  SDL_Scancode code = ScancodeOf(key);
-  return state != nullptr && code < count && state[code] != 0;
-}
-
 bool GameWindowKeyHeld(Key key) {
-  if (KeyboardKeyHeld(key)) return true;
   std::shared_ptr<SdlGameDisplay> display = gCurrent.lock();
-  return display && display->Pads() != nullptr && display->Pads()->Held(key);
+  if (!display || display->Window() == nullptr) return false;
+  // The keyboard and the gamepads play together.
+  return (gHeld & BitOf(key)) != 0 || (display->Pads() != nullptr && display->Pads()->Held(key));
 }
 
 void ParkGameWindowPointer() {
@@ -95,10 +109,21 @@ bool PumpGameWindowEvents() {
     if (display->Pads() != nullptr) display->Pads()->Note(e);
     switch (e.type) {
       case SDL_QUIT:
+        // Only the close of SDL's last window sends it: SDL's own signal
+        // handlers are off, the front end takes the signals itself.
         closed = true;
         break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.windowID == id) NoteKey(e.key);
+        break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE && e.window.windowID == id) closed = true;
+        if (e.window.windowID != id) break;
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+            e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          gHeld = 0;
+        }
         break;
       case SDL_RENDER_TARGETS_RESET:
         display->MarkLost(false);

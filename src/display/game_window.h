@@ -17,18 +17,19 @@ DisplayPtr OpenGameWindow(int bitsPerPixel);
 void SetGameWindowFullScreen(bool fullScreen);
 bool GameWindowFullScreen();
 
-// Whether the key is held now: on the keyboard (SDL's keyboard state) or on
-// a gamepad.
+// Whether the key is held now: in the game window (pressed there and not
+// released since, nor the keyboard lost, as of the last
+// PumpGameWindowEvents), or on a gamepad.
 bool GameWindowKeyHeld(Key key);
 
 // Parks the pointer in the bottom-right corner of the game window while it
 // covers the screen; a window on the desktop leaves the pointer free.
 void ParkGameWindowPointer();
 
-// Handles the game window's pending events: Alt+Enter (which never reaches
-// the game as a key) and gamepads coming and going among them. Returns true
-// when the window system asked to close the game window; the caller ends
-// the game.
+// Handles the game window's pending events: its keys, Alt+Enter (which
+// never reaches the game as a key) and gamepads coming and going among them.
+// Returns true when the window system asked to close the game window; the
+// caller ends the game.
 bool PumpGameWindowEvents();
 
 }  // namespace orch

@@ -12,7 +12,7 @@ namespace orch {
 // own pitch. The two areas must not overlap.
 void CopyPixelRows(const uint8_t* from, int fromPitch, uint8_t* to, int toPitch, size_t bytes, int rows);
 
-// Copies rows of `width` pixels of `bytesPerPixel` (1, 2 or 4) bytes each,
+// Copies rows of `width` pixels of `bytesPerPixel` (1 to 4) bytes each,
 // leaving the target pixel wherever the source pixel equals `key` exactly.
 // Returns false, copying nothing, for another pixel size.
 bool CopyKeyedPixelRows(const uint8_t* from, int fromPitch, uint8_t* to, int toPitch, int width, int rows,

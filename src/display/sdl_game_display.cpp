@@ -135,6 +135,7 @@ FlipResult SdlGameDisplay::Flip() {
   SDL_RenderPresent(renderer_);
   if (paced_ && vsync_) {
     PaceClock::time_point now = PaceClock::now();
+    pacer_.Shown(now);  // a frame lost next is paced from here
     vsyncCheck_.Note(now - lastPresent_);
     lastPresent_ = now;
     if (vsyncCheck_.Failed()) {
@@ -142,10 +143,17 @@ FlipResult SdlGameDisplay::Flip() {
       vsync_ = false;
     }
   }
+  framePaced_ = true;
   // The screen surface holds what is shown now.
   SDL_Surface* shown = primary_->Raw();
   std::memcpy(shown->pixels, back_->Raw()->pixels, static_cast<size_t>(shown->pitch) * shown->h);
   return FlipResult::Ok;
+}
+
+void SdlGameDisplay::FrameOver() {
+  // A frame that was not shown was paced by nothing yet.
+  if (paced_ && !framePaced_) pacer_.Wait();
+  framePaced_ = false;
 }
 
 void SdlGameDisplay::RestorePrimary() {

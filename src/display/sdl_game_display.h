@@ -1,19 +1,22 @@
 #pragma once
 // The real display device: a window over the whole screen (the desktop's
 // mode is never changed) that shows the 640 x 480 back buffer scaled up with
-// nearest-neighbour sampling, paced at 60 frames a second.
+// nearest-neighbour sampling, paced at 60 frames a second: by the display's
+// vertical sync where it holds, otherwise by a sleeping pacer, which also
+// paces every pass whose frame is lost or fails.
 #include <SDL.h>
 
 #include <memory>
 
 #include "display/frame_pacer.h"
 #include "display/gamepad.h"
+#include "display/paced_device.h"
 #include "display/sdl_surface.h"
 #include "game/surface.h"
 
 namespace orch {
 
-class SdlGameDisplay : public DisplayDevice {
+class SdlGameDisplay : public DisplayDevice, public PacedDevice {
  public:
   // Starts SDL's video, opens the window and its renderer. Throws
   // GameFailure when any of it fails (nothing is left open then).
@@ -30,6 +33,7 @@ class SdlGameDisplay : public DisplayDevice {
   FlipResult Flip() override;
   void RestorePrimary() override;
   void Close() override;
+  void FrameOver() override;
 
   // The renderer lost its textures (or, with deviceReset, itself): the next
   // flip reports a lost screen and the restore makes them anew.
@@ -38,6 +42,7 @@ class SdlGameDisplay : public DisplayDevice {
   // Tests show frames as fast as they come.
   void SetPaced(bool paced) { paced_ = paced; }
   bool UsesVsync() const { return vsync_; }
+  const FramePacer& Pacer() const { return pacer_; }
   SDL_Window* Window() const { return window_; }
 
   // Over the whole screen, or a window on the desktop; switchable in play.
@@ -59,7 +64,7 @@ class SdlGameDisplay : public DisplayDevice {
   int depth_;
   std::shared_ptr<SdlSurface> primary_;
   std::shared_ptr<SdlSurface> back_;
-  SDL_Surface* convert_ = nullptr;  // 8- and 16-bit frames become true colour here
+  SDL_Surface* convert_ = nullptr;  // each frame becomes the texture's format here
   bool videoStarted_ = false;
   bool fullScreen_ = true;
   std::unique_ptr<Gamepads> pads_;
@@ -70,6 +75,7 @@ class SdlGameDisplay : public DisplayDevice {
   bool deviceReset_ = false;
   bool paced_ = true;
   bool vsync_ = false;
+  bool framePaced_ = false;  // the frame of this pass was shown in its time
   FramePacer pacer_;
   VsyncCheck vsyncCheck_;
   PaceClock::time_point lastPresent_{};

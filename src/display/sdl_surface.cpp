@@ -1,10 +1,13 @@
 #include "display/sdl_surface.h"
 
 #include <array>
+#include <memory>
+#include <string>
 #include <typeinfo>
+#include <utility>
 
+#include "display/bitmap_fallback.h"
 #include "display/pixel_rows.h"
-
 #include "game/failure.h"
 
 namespace orch {
@@ -36,7 +39,9 @@ Uint32 PixelFormatForDepth(int bitsPerPixel) {
     case 16:
       return SDL_PIXELFORMAT_RGB565;
     case 24:
-      return SDL_PIXELFORMAT_RGB888;
+      // Three bytes a pixel, blue first as in a bitmap file: no spare byte
+      // that a conversion could fill, so black is always the black key.
+      return SDL_PIXELFORMAT_BGR24;
     default:
       throw GameFailure("unsupported colour depth");
   }
@@ -57,20 +62,53 @@ std::shared_ptr<SdlSurface> SdlSurface::Create(int width, int height, int bitsPe
   return std::make_shared<SdlSurface>(s);
 }
 
-std::shared_ptr<SdlSurface> SdlSurface::Load(const std::string& path, int bitsPerPixel) {
-  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
-  if (loaded == nullptr) throw GameFailure("cannot load bitmap " + path);
-  std::shared_ptr<SdlSurface> target;
-  try {
-    target = Create(loaded->w, loaded->h, bitsPerPixel);
-  } catch (...) {
-    SDL_FreeSurface(loaded);
-    throw;
+namespace {
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using OwnedSurface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// The bitmap in plain true colour. SDL reads bitmaps with an alpha byte as
+// ARGB, which its blitters reduce to 8 bits wrongly; going through true
+// colour first gives every kind of bitmap the same, exact conversion.
+OwnedSurface TrueColour(OwnedSurface loaded) {
+  if (loaded->format->format == SDL_PIXELFORMAT_BGR24) return loaded;
+  SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+  return OwnedSurface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_BGR24, 0));
+}
+
+// The bitmap as the fallback reader gives it, when SDL cannot read it.
+OwnedSurface LoadWithFallback(const std::string& path) {
+  DecodedBitmap read;
+  if (!ReadWithFallback(path, read)) return nullptr;
+  OwnedSurface s(SDL_CreateRGBSurfaceWithFormat(0, read.width, read.height, 24, SDL_PIXELFORMAT_BGR24));
+  if (!s) return nullptr;
+  for (int y = 0; y < read.height; ++y) {
+    auto* row = static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+    const uint32_t* from = read.pixels.data() + static_cast<size_t>(y) * read.width;
+    for (int x = 0; x < read.width; ++x) {
+      row[3 * x] = static_cast<Uint8>(from[x]);
+      row[3 * x + 1] = static_cast<Uint8>(from[x] >> 8);
+      row[3 * x + 2] = static_cast<Uint8>(from[x] >> 16);
+    }
   }
-  SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
-  int rc = SDL_BlitSurface(loaded, nullptr, target->Raw(), nullptr);
-  SDL_FreeSurface(loaded);
-  if (rc != 0) throw GameFailure("cannot convert bitmap " + path);
+  return s;
+}
+
+}  // namespace
+
+std::shared_ptr<SdlSurface> SdlSurface::Load(const std::string& path, int bitsPerPixel) {
+  OwnedSurface loaded(SDL_LoadBMP(path.c_str()));
+  if (!loaded) loaded = LoadWithFallback(path);
+  if (!loaded) throw GameFailure("cannot load bitmap " + path);
+  OwnedSurface picture = TrueColour(std::move(loaded));
+  if (!picture) throw GameFailure("cannot convert bitmap " + path);
+  std::shared_ptr<SdlSurface> target = Create(picture->w, picture->h, bitsPerPixel);
+  SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(picture.get(), nullptr, target->Raw(), nullptr) != 0) {
+    throw GameFailure("cannot convert bitmap " + path);
+  }
   return target;
 }
 

@@ -9,7 +9,8 @@
 namespace orch {
 
 // The pixel format of a colour depth: 8 bits indexed (with the game's fixed
-// palette), 16 bits RGB565, 24 bits RGB888. Throws GameFailure for others.
+// palette), 16 bits RGB565, 24 bits three bytes a pixel (blue, green, red).
+// Throws GameFailure for others.
 Uint32 PixelFormatForDepth(int bitsPerPixel);
 
 // The fixed palette of 8-bit surfaces: 3 bits red, 3 green, 2 blue.

@@ -14,10 +14,14 @@ namespace orch {
 namespace {
 
 // A credit line takes its clicks for itself: a click on it does nothing,
-// instead of reaching the window behind it.
+// instead of reaching the window behind it. Its text is shown as it is,
+// never read as markup.
 class CreditLabel : public QLabel {
  public:
-  using QLabel::QLabel;
+  CreditLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+  }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override { event->accept(); }

@@ -4,14 +4,19 @@
 #include <QMessageBox>
 #include <QTime>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "audio/audio_out.h"
 #include "display/game_window.h"
 #include "ending/completion_screen.h"
 #include "flow/game_end.h"
 #include "frontend/desktop_folders.h"
+#include "frontend/quit_signals.h"
 #include "frontend/settings_store.h"
+#include "game/failure.h"
+#include "game/world_state.h"
 
 namespace orch {
 
@@ -20,7 +25,14 @@ double DesktopPlatform::TimeOfDay() { return QTime::currentTime().msecsSinceStar
 bool DesktopPlatform::KeyHeld(Key key) { return GameWindowKeyHeld(key); }
 
 void DesktopPlatform::Yield() {
+  // A signal seen at an earlier turn has ended any game already; whatever
+  // runs on now (the intro, a script's wait, the completion screen) ends here.
+  if (QuitSignalSeen()) EndProgram();
+  const bool inGame = World().GameWindowLoaded;
   QApplication::processEvents();
+  // A handler that ran just now (a signal's) may have closed the game
+  // window: the pass stops here as for a close by the window system.
+  if (inGame && World().GameWindowClosed) throw GameFailure("the game window was closed");
   if (PumpGameWindowEvents()) GameWindowClosedByUser();
 }
 
@@ -56,9 +68,21 @@ void DesktopPlatform::ParkPointer() { ParkGameWindowPointer(); }
 
 DisplayPtr DesktopPlatform::OpenDisplay(int bitsPerPixel) { return OpenGameWindow(bitsPerPixel); }
 
-void DesktopPlatform::ShowCompletionScreen() { RunCompletionScreen(); }
+void DesktopPlatform::ShowCompletionScreen() {
+  // A game that a signal ended does not go on to the end of the game.
+  if (QuitSignalSeen()) EndProgram();
+  RunCompletionScreen();
+}
 
 void DesktopPlatform::EndProgram() {
+  // The window that ends the program has closed; its last sound (the click
+  // on the completion screen) is heard out first, at most as long as it
+  // lasts. Meanwhile the window system only redraws and watches for
+  // signals: no click reaches a window any more, and a signal ends at once.
+  while (!QuitSignalSeen() && AudioEffectSounding()) {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   CloseAudio();
   std::exit(0);
 }

@@ -1,12 +1,17 @@
 // One pass's frame composition (the tile animation, the sprites and the
 // heads-up text) at each colour depth, beside a plain copy of a 640 x 480
-// frame of the same depth; and the processor time of a paced game.
+// frame of the same depth; the pace of passes whose frames are lost or
+// fail; and the processor time of a paced game.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <SDL.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "display/compose.h"
 #include "display/display.h"
@@ -129,9 +134,65 @@ void BM_PacedGameCpu(benchmark::State& state) {
   }
 }
 
+// The longest the paced passes below may take before the run is reported as
+// an error; the test suite allows more on a busy machine.
+double gPacingMaxSeconds = 2.2;
+
+// 120 passes of a paced game in which some frames are lost (their renderer
+// reset, or made anew) and some fail (SDL will not convert a locked frame,
+// so every flip of the pass fails): every pass still takes its frame's
+// time, so the 120 passes last two seconds. Outside 1.9 to 2.2 seconds the
+// run is reported as an error. Under 1.9 seconds passes went unpaced; over
+// 2.2, passes ran late (on a busy machine, for one).
+void BM_PacedPassesWithLostAndFailedFrames(benchmark::State& state) {
+  constexpr int kPasses = 120;
+  for (auto _ : state) {
+    Harness h;
+    h.WriteLevel(1, OrdinaryLevel());
+    WindowPlatform paced(h.programDir(), /*paced=*/true);
+    SetHost(&paced);
+    if (!h.Start(1, 16) || !h.Pass()) {
+      state.SkipWithError("the game did not start");
+      return;
+    }
+    SDL_Surface* back = static_cast<SdlSurface&>(*World().BackBuffer).Raw();
+    int lost = 0, failed = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int pass = 1; pass <= kPasses; ++pass) {
+      if (pass % 10 == 0 || pass % 25 == 0) {
+        SDL_Event e{};
+        e.type = pass % 25 == 0 ? SDL_RENDER_DEVICE_RESET : SDL_RENDER_TARGETS_RESET;
+        SDL_PushEvent(&e);
+        ++lost;
+      }
+      const bool failing = pass % 7 == 0;
+      if (failing) {
+        SDL_LockSurface(back);
+        ++failed;
+      }
+      h.Pass();
+      if (failing) SDL_UnlockSurface(back);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    World().GameRunning = kFalse;
+    h.Pass();
+    state.SetIterationTime(seconds);
+    state.counters["passes_per_second"] = kPasses / seconds;
+    state.counters["lost_frames"] = lost;
+    state.counters["failed_frames"] = failed;
+    state.counters["vsync"] = paced.window && paced.window->UsesVsync() ? 1 : 0;
+    if (seconds < 1.9 || seconds > gPacingMaxSeconds) {
+      char why[120];
+      std::snprintf(why, sizeof why, "120 paced passes took %.2f s, not 1.9 to %.1f s", seconds, gPacingMaxSeconds);
+      state.SkipWithError(why);
+    }
+  }
+}
+
 BENCHMARK(BM_ComposePass)->ArgsProduct({{8, 16, 24}, {7, 1, 2, 4}});
 BENCHMARK(BM_PlainFrameCopy)->Arg(8)->Arg(16)->Arg(24);
 BENCHMARK(BM_PresentFrame)->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_PacedPassesWithLostAndFailedFrames)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_PacedGameCpu)->Arg(8)->Arg(16)->Arg(24)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
@@ -141,6 +202,18 @@ int main(int argc, char** argv) {
   // Without a display of its own the paced game runs on SDL's dummy driver.
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // --pacing_max_seconds=S: our own flag, taken out before the library's.
+  const std::string flag = "--pacing_max_seconds=";
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg.rfind(flag, 0) == 0) {
+      orch::test::gPacingMaxSeconds = std::atof(arg.c_str() + flag.size());
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "display/compose.h"
 #include "display/display.h"
 #include "display/game_window.h"
@@ -100,6 +102,122 @@ TEST_F(GameWindowTest, ALostRendererSkipsOneFrameAndIsMadeAnew) {
     EXPECT_EQ(w.PrimarySurface->PixelRGB(16 * 20 + 1, 16 * 20 + 1), now);
     EXPECT_EQ(ShownAt(20, 20), now);
   }
+}
+
+// Passes keep their pace whatever becomes of their frame: one whose flip is
+// lost or fails, or whose renderer cannot be made again, would otherwise run
+// at once and let the water drain and the drones race. The dummy driver has
+// no vertical sync, so the sleeping pacer paces every pass.
+TEST_F(GameWindowTest, EveryPassIsPacedOnceWhetherItsFrameIsShownLostOrFailed) {
+  StartGame(16);
+  ASSERT_TRUE(h.Pass());
+  platform.window->SetPaced(true);
+  ASSERT_FALSE(platform.window->UsesVsync());
+  SDL_Surface* back = static_cast<SdlSurface&>(*w.BackBuffer).Raw();
+  struct Case {
+    const char* what;
+    Uint32 event;     // a reset notice before the pass, if any
+    bool failing;     // the frame cannot be made: every flip fails
+  } cases[] = {{"shown", 0, false},
+               {"lost", SDL_RENDER_TARGETS_RESET, false},
+               {"lost with its renderer", SDL_RENDER_DEVICE_RESET, false},
+               {"failed", 0, true},
+               {"shown again", 0, false}};
+  for (const Case& c : cases) {
+    int before = platform.window->Pacer().Waits();
+    if (c.event != 0) {
+      SDL_Event e{};
+      e.type = c.event;
+      SDL_PushEvent(&e);
+    }
+    if (c.failing) SDL_LockSurface(back);  // SDL will not convert a locked frame
+    ASSERT_TRUE(h.Pass()) << c.what;
+    if (c.failing) SDL_UnlockSurface(back);
+    EXPECT_EQ(platform.window->Pacer().Waits() - before, 1) << c.what;
+  }
+}
+
+// A key as the window system sends it to a window.
+void PushKey(Uint32 type, SDL_Scancode code, Uint32 windowId) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.windowID = windowId;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.scancode = code;
+  e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+  SDL_PushEvent(&e);
+}
+
+void PushWindowEvent(Uint8 what, Uint32 windowId) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  e.window.windowID = windowId;
+  SDL_PushEvent(&e);
+}
+
+// The game's keys pressed in the game window are held from their press to
+// their release, each on its own, and only the game window's keys count.
+TEST_F(GameWindowTest, EachGameKeyPressedInTheWindowIsHeldUntilItsRelease) {
+  StartGame(16);
+  const Uint32 id = SDL_GetWindowID(platform.window->Window());
+  const struct {
+    Key key;
+    SDL_Scancode code;
+    const char* name;
+  } keys[] = {{Key::Left, SDL_SCANCODE_LEFT, "Left"},     {Key::Up, SDL_SCANCODE_UP, "Up"},
+              {Key::Right, SDL_SCANCODE_RIGHT, "Right"},  {Key::Down, SDL_SCANCODE_DOWN, "Down"},
+              {Key::Escape, SDL_SCANCODE_ESCAPE, "Escape"}, {Key::Tab, SDL_SCANCODE_TAB, "Tab"}};
+  auto held = [&] {
+    std::string names;
+    for (const auto& k : keys) names += GameWindowKeyHeld(k.key) ? std::string(k.name) + " " : "";
+    return names;
+  };
+  for (const auto& k : keys) {
+    PushKey(SDL_KEYDOWN, k.code, id);
+    PumpGameWindowEvents();
+    EXPECT_EQ(held(), std::string(k.name) + " ") << "pressed " << k.name;
+    PumpGameWindowEvents();
+    EXPECT_EQ(held(), std::string(k.name) + " ") << "still held " << k.name;
+    PushKey(SDL_KEYUP, k.code, id);
+    PumpGameWindowEvents();
+    EXPECT_EQ(held(), "") << "released " << k.name;
+  }
+  // Another key, and a key of another window, are not the game's.
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, id);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_LEFT, id + 1000);
+  PumpGameWindowEvents();
+  EXPECT_EQ(held(), "");
+  // A window that loses the keyboard lets go of its keys: their releases
+  // go to another window.
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_UP, id);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_TAB, id);
+  PumpGameWindowEvents();
+  EXPECT_EQ(held(), "Up Tab ");
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, id);
+  PumpGameWindowEvents();
+  EXPECT_EQ(held(), "");
+}
+
+// The game reads those keys in its passes: Right moves the player, Escape
+// ends the game.
+TEST_F(GameWindowTest, TheGameMovesByTheKeysOfItsWindow) {
+  platform.windowKeys = true;
+  StartGame(24);
+  const Uint32 id = SDL_GetWindowID(platform.window->Window());
+  ASSERT_TRUE(h.Pass());
+  const int16_t x = w.PlayerX;
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, id);
+  ASSERT_TRUE(h.Pass());
+  EXPECT_EQ(w.PlayerX, x + 16);
+  ASSERT_TRUE(h.Pass());
+  EXPECT_EQ(w.PlayerX, x + 32) << "a held key acts in every pass";
+  PushKey(SDL_KEYUP, SDL_SCANCODE_RIGHT, id);
+  ASSERT_TRUE(h.Pass());
+  EXPECT_EQ(w.PlayerX, x + 32);
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, id);
+  EXPECT_FALSE(h.Pass());
+  EXPECT_EQ(w.GameRunning, kFalse);
 }
 
 TEST_F(GameWindowTest, ClosingTheWindowEndsTheGameAsEscapeDoes) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "display/bitmap_fallback.h"
 #include "display/display.h"
 #include "display/sdl_display.h"
 #include "display/sdl_surface.h"
@@ -16,6 +17,9 @@
 #include "pixels.h"
 #include "support/fake_platform.h"
 #include "support/level_builder.h"
+#if defined(ORCH_TEST_QT_BITMAPS)
+#include "frontend/qt_bitmap_reader.h"
+#endif
 
 namespace orch::test {
 namespace {
@@ -37,8 +41,12 @@ class SurfaceDepthTest : public ::testing::TestWithParam<int> {
     dir_ = std::filesystem::temp_directory_path() / ("orchardia-surfaces-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     World().DisplayDevice = std::make_shared<HeadlessDisplay>(GetParam());
+#if defined(ORCH_TEST_QT_BITMAPS)
+    SetFallbackBitmapReader(ReadBitmapWithQt);  // as the program does at start-up
+#endif
   }
   void TearDown() override {
+    SetFallbackBitmapReader(nullptr);
     ReleaseDisplay();
     std::filesystem::remove_all(dir_);
   }
@@ -106,9 +114,12 @@ TEST_P(SurfaceDepthTest, KeyedCopiesSkipBlackAndPlainCopiesDoNot) {
 // A small Windows bitmap written byte by byte: 4 x 2 pixels, bottom-up rows.
 struct BmpImage {
   int bpp;
-  uint32_t compression;  // 0 plain, 1 RLE8
+  uint32_t compression;  // 0 plain, 1 RLE8, 3 bit fields
   std::vector<uint32_t> palette;
   std::string pixels;
+  // Bit fields: red, green and blue masks after the plain header; with a
+  // fourth (alpha) mask, all four inside a version 4 header.
+  std::vector<uint32_t> masks = {};
 };
 
 void Put(std::string& out, uint32_t v, int bytes) {
@@ -116,8 +127,9 @@ void Put(std::string& out, uint32_t v, int bytes) {
 }
 
 std::string BmpBytes(const BmpImage& img) {
+  const bool version4 = img.masks.size() == 4;
   std::string info;
-  Put(info, 40, 4);
+  Put(info, version4 ? 108 : 40, 4);
   Put(info, 4, 4);
   Put(info, 2, 4);
   Put(info, 1, 2);
@@ -128,6 +140,11 @@ std::string BmpBytes(const BmpImage& img) {
   Put(info, 2835, 4);
   Put(info, static_cast<uint32_t>(img.palette.size()), 4);
   Put(info, 0, 4);
+  for (uint32_t m : img.masks) Put(info, m, 4);
+  if (version4) {
+    Put(info, 0x73524742, 4);  // "sRGB"
+    info += std::string(36 + 12, '\0');  // end points and gammas, unused for sRGB
+  }
   for (uint32_t c : img.palette) Put(info, c, 4);  // 0x00RRGGBB is B, G, R, 0 in the file
   std::string file = "BM";
   uint32_t offset = 14 + static_cast<uint32_t>(info.size());
@@ -154,6 +171,25 @@ std::string Rgb555Row(const uint32_t (&row)[4]) {
   return s;
 }
 
+std::string Rgb565Row(const uint32_t (&row)[4]) {
+  std::string s;
+  for (uint32_t c : row) Put(s, ((c >> 19) & 31) << 11 | ((c >> 10) & 63) << 5 | ((c >> 3) & 31), 2);
+  return s;
+}
+
+// Four bytes a pixel; the channels' bytes lie at the given shifts, and the
+// fourth byte holds `fourth` (for black) or `other` (for every other colour).
+std::string Bytes32Row(const uint32_t (&row)[4], int redShift, int greenShift, int blueShift, int fourthShift,
+                       uint32_t fourth, uint32_t other) {
+  std::string s;
+  for (uint32_t c : row) {
+    uint32_t v = ((c >> 16) & 0xFF) << redShift | ((c >> 8) & 0xFF) << greenShift | (c & 0xFF) << blueShift |
+                 (c == 0 ? fourth : other) << fourthShift;
+    Put(s, v, 4);
+  }
+  return s;
+}
+
 TEST_P(SurfaceDepthTest, BitmapsOfEveryKindAreConvertedToTheDisplayFormat) {
   struct Kind {
     const char* name;
@@ -163,6 +199,23 @@ TEST_P(SurfaceDepthTest, BitmapsOfEveryKindAreConvertedToTheDisplayFormat) {
       {"8-bit", {8, 0, kPalette, Raw({4, 5, 0, 6, 0, 1, 2, 3})}},
       {"8-bit run-length", {8, 1, kPalette, Raw({1, 4, 1, 5, 1, 0, 1, 6, 0, 0, 1, 0, 0, 3, 1, 2, 3, 0, 0, 0, 0, 1})}},
       {"16-bit", {16, 0, {}, Rgb555Row(kPicture[1]) + Rgb555Row(kPicture[0])}},
+      {"16-bit 5-6-5 bit fields",
+       {16, 3, {}, Rgb565Row(kPicture[1]) + Rgb565Row(kPicture[0]), {0xF800, 0x07E0, 0x001F}}},
+      {"32-bit, unused byte set",
+       {32, 0, {}, Bytes32Row(kPicture[1], 16, 8, 0, 24, 0xFF, 0xFF) + Bytes32Row(kPicture[0], 16, 8, 0, 24, 0xFF, 0xFF)}},
+      {"32-bit with alpha",
+       {32,
+        3,
+        {},
+        Bytes32Row(kPicture[1], 16, 8, 0, 24, 0xFF, 0x80) + Bytes32Row(kPicture[0], 16, 8, 0, 24, 0xFF, 0x80),
+        {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}}},
+#if defined(ORCH_TEST_QT_BITMAPS)
+      // Masks in an order SDL's reader has no format for, as some painting
+      // programs write them: the second reader takes these.
+      {"32-bit, channels in an unusual order",
+       {32, 3, {}, Bytes32Row(kPicture[1], 0, 16, 8, 24, 0, 0) + Bytes32Row(kPicture[0], 0, 16, 8, 24, 0, 0),
+        {0x000000FF, 0x00FF0000, 0x0000FF00}}},
+#endif
       {"24-bit",
        {24, 0, {}, Raw({255, 255, 255, 0, 255, 255, 0, 0, 0, 255, 255, 0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 255, 0, 0})}},
   };
@@ -175,12 +228,17 @@ TEST_P(SurfaceDepthTest, BitmapsOfEveryKindAreConvertedToTheDisplayFormat) {
     for (int y = 0; y < 2; ++y) {
       for (int x = 0; x < 4; ++x) EXPECT_EQ(s->PixelRGB(x, y), At(kPicture[y][x])) << k.name << " " << x << "," << y;
     }
-    // Loaded pictures carry the black key.
+    // Loaded pictures carry the black key: their black pixels, and only
+    // those, let a keyed copy's target show through.
     auto dst = SdlSurface::Create(4, 2, GetParam());
     Fill(*dst, 0xFF00FF);
     ASSERT_TRUE(dst->BltFast(0, 0, *s, Rect{0, 0, 4, 2}, true));
-    EXPECT_EQ(dst->PixelRGB(0, 0), At(0xFF00FF)) << k.name;
-    EXPECT_EQ(dst->PixelRGB(1, 0), At(0xFF0000)) << k.name;
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        uint32_t shown = kPicture[y][x] == 0 ? 0xFF00FF : kPicture[y][x];
+        EXPECT_EQ(dst->PixelRGB(x, y), At(shown)) << k.name << " keyed " << x << "," << y;
+      }
+    }
   }
   // A two-colour bitmap, one bit a pixel.
   WriteFile(Path("mono.bmp"), BmpBytes({1, 0, {0x000000, 0xFFFFFF}, Raw({0xA0, 0, 0, 0, 0x50, 0, 0, 0})}));
@@ -195,7 +253,13 @@ TEST_P(SurfaceDepthTest, AMissingOrUnreadableBitmapIsAFailure) {
   std::string whole = BmpBytes({24, 0, {}, std::string(24, '\x7f')});
   WriteFile(Path("truncated.bmp"), whole.substr(0, 40));
   WriteFile(Path("empty.bmp"), "");
-  for (const char* name : {"absent.bmp", "garbage.bmp", "truncated.bmp", "empty.bmp", ""}) {
+  // Whole headers, but the last row's pixels are missing: neither reader
+  // may make up the rest of the picture.
+  WriteFile(Path("short rows.bmp"), whole.substr(0, whole.size() - 5));
+  std::string unusual = BmpBytes({32, 3, {}, std::string(32, '\x7f'), {0x000000FF, 0x00FF0000, 0x0000FF00}});
+  WriteFile(Path("short unusual.bmp"), unusual.substr(0, unusual.size() - 5));
+  for (const char* name :
+       {"absent.bmp", "garbage.bmp", "truncated.bmp", "empty.bmp", "", "short rows.bmp", "short unusual.bmp"}) {
     EXPECT_THROW(LoadBitmapSurface(Path(name)), GameFailure) << name;
   }
   EXPECT_THROW(CreateBlankSurface(0, 16), GameFailure);

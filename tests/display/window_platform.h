@@ -17,6 +17,11 @@ class WindowPlatform : public FakePlatform {
   explicit WindowPlatform(std::string programDir, bool paced = false)
       : FakePlatform(std::move(programDir)), paced_(paced) {}
 
+  // With windowKeys set, the game reads the keys of the game window (as the
+  // program does) instead of the scripted ones.
+  bool windowKeys = false;
+  bool KeyHeld(Key key) override { return windowKeys ? GameWindowKeyHeld(key) : FakePlatform::KeyHeld(key); }
+
   DisplayPtr OpenDisplay(int bitsPerPixel) override {
     DisplayPtr device = OpenGameWindow(bitsPerPixel);
     window = std::static_pointer_cast<SdlGameDisplay>(device);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,14 +78,28 @@ void RunPasses(int n) {
   for (int i = 0; i < n; ++i) RunPass();
 }
 
-TEST(XvfbScreenTest, TheFullScreenWindowShowsTheLevelScaledUp) {
-  // The probe stays connected for the whole test: a virtual X server that
+class XvfbScreenTest : public ::testing::Test {
+ protected:
+  // The probe stays connected for all the tests: a virtual X server that
   // loses its last client resets, and refuses the next one for a moment.
-  // This test only runs under its X server: without one it fails.
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << "no X display: " << SDL_GetError();
-  struct VideoHeld {
-    ~VideoHeld() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-  } held;
+  static void SetUpTestSuite() {
+    videoHeld_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!videoHeld_) why_ = SDL_GetError();
+  }
+  static void TearDownTestSuite() {
+    if (videoHeld_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoHeld_ = false;
+  }
+  void SetUp() override {
+    // These tests only run under their X server: without one they fail.
+    ASSERT_TRUE(videoHeld_) << "no X display: " << why_;
+  }
+
+  static inline bool videoHeld_ = false;
+  static inline std::string why_;
+};
+
+TEST_F(XvfbScreenTest, TheFullScreenWindowShowsTheLevelScaledUp) {
   Harness h;
   LevelBuilder level;
   level.Map({"P"});
@@ -131,6 +146,70 @@ TEST(XvfbScreenTest, TheFullScreenWindowShowsTheLevelScaledUp) {
     EXPECT_EQ(mx, shot.width - 1);
     EXPECT_EQ(my, shot.height - 1);
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    w.GameRunning = kFalse;
+    FinishGame();
+    platform.window.reset();
+  }
+}
+
+// At twice the picture's size every picture pixel is two by two screen
+// pixels of its own colour: where two tiles of different colours meet, the
+// screen pixels on both sides of the seam show the pure colour of their
+// tile, with no blend of the two.
+TEST_F(XvfbScreenTest, TilesMeetInASharpSeamAtTwiceTheSize) {
+  Harness h;
+  LevelBuilder level;
+  level.Map({"P"});
+  // Tile 58 at cell (10, 10), with tile 2 to its right and tile 1 below.
+  level.Tile(10, 10, 58).Tile(11, 10, 2).Tile(10, 11, 1);
+  h.WriteLevel(1, level);
+  WindowPlatform platform(h.programDir(), /*paced=*/true);
+  SetHost(&platform);
+  WorldState& w = World();
+  std::string ppm = h.programDir() + "/screen.ppm";
+  for (int depth : kDepths) {
+    ASSERT_EQ(StartGameAt(h, depth), "");
+    const uint32_t key = AtDepth(FixtureTileColour(58), depth);
+    const uint32_t right = AtDepth(FixtureTileColour(2), depth);
+    const uint32_t below = AtDepth(FixtureTileColour(1), depth);
+    ASSERT_NE(key, right);
+    ASSERT_NE(key, below);
+    Screenshot shot;
+    Viewport v;
+    int blended = 0;
+    std::string first;
+    // The X server draws a moment after the present: look a few times.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      RunPasses(10);
+      ASSERT_TRUE(TakeScreenshot(ppm, shot)) << "import failed";
+      v = PictureViewport(shot.width, shot.height);
+      ASSERT_TRUE(v.wholeFactor && v.w == 2 * 640 && v.h == 2 * 480)
+          << "the screen " << shot.width << "x" << shot.height << " does not show the picture at twice its size";
+      blended = 0;
+      first.clear();
+      auto expect = [&](int x, int y, uint32_t want, const char* side) {
+        uint32_t got = shot.At(v.x + x, v.y + y);
+        if (got == want) return;
+        if (blended++ == 0) {
+          std::ostringstream out;
+          out << side << " at picture " << x / 2.0 << "," << y / 2.0 << " shows " << std::hex << got << " for "
+              << want;
+          first = out.str();
+        }
+      };
+      // Along the whole seam, both screen pixels on either side of it.
+      for (int y = 2 * 160; y < 2 * 176; ++y) {
+        for (int x : {2 * 176 - 2, 2 * 176 - 1}) expect(x, y, key, "left of the upright seam");
+        for (int x : {2 * 176, 2 * 176 + 1}) expect(x, y, right, "right of the upright seam");
+      }
+      for (int x = 2 * 160; x < 2 * 176; ++x) {
+        for (int y : {2 * 176 - 2, 2 * 176 - 1}) expect(x, y, key, "above the level seam");
+        for (int y : {2 * 176, 2 * 176 + 1}) expect(x, y, below, "below the level seam");
+      }
+      if (blended == 0) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(blended, 0) << depth << " bits: " << first;
     w.GameRunning = kFalse;
     FinishGame();
     platform.window.reset();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 
 #include "ending/end_window.h"
@@ -64,6 +65,25 @@ TEST_F(EndWindowTest, TheWindowIsASmallBorderlessModalBlackBoxAtAQuarterOfTheScr
     EXPECT_LE(line->width(), 337) << "line " << i;
   }
   EXPECT_EQ(window.canvas().image().pixel(100, 100), qRgb(0, 0, 0));
+}
+
+TEST_F(EndWindowTest, EveryLineShowsItsTextAsItIsNeverAsMarkup) {
+  World().Score = 0;
+  for (const char* text : {"<b>Ann</b>", "<img src=\"/nowhere/x.png\" width=300>", "&lt;i&gt; &amp; <i>x</i>"}) {
+    EndWindow fresh;
+    Credits& credits = fresh.completion().credits();
+    for (std::string& caption : credits.Caption) caption = text;
+    ASSERT_TRUE(fresh.Load(QRect(0, 0, 1280, 1024)));
+    for (int i = 0; i < kCreditLineCount; ++i) {
+      QLabel* line = fresh.line(i);
+      const QString shown = i == kScoreLine ? QString("You have a grand total of 0 points") : QString(text);
+      EXPECT_EQ(line->textFormat(), Qt::PlainText) << "line " << i << ": " << text;
+      EXPECT_EQ(line->text(), shown);
+      // Laid out as the characters themselves, not as what markup would make of them.
+      EXPECT_NEAR(line->sizeHint().width(), QFontMetrics(line->font()).horizontalAdvance(shown), 4)
+          << "line " << i << ": " << text;
+    }
+  }
 }
 
 TEST_F(EndWindowTest, TheLinesFadeAsTheyScroll) {

@@ -30,41 +30,10 @@ export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 
-# shown_window, wait_window, click, menu, type_text, hold
+# shown_window, wait_window, click, menu, type_text, hold, new_game,
+# wait_game, leave_game
 source "$(dirname "$0")/../../tools/x11_drive.sh"
 
-# The game's full-screen window: shown, at least 640 wide, not the launcher
-# and not the root window (which has the keyboard once the game is gone).
-# Its title is not always readable by name, so it is looked for among the
-# program's windows and the window that has the keyboard.
-game_window() {
-  local id width
-  for id in $(xdotool search --class orchardia 2>/dev/null) $(xdotool getwindowfocus 2>/dev/null); do
-    [ "$id" = "$launcher" ] && continue
-    info=$(xwininfo -id "$id" 2>/dev/null) || continue
-    echo "$info" | grep -q "(the root window)" && continue
-    width=$(echo "$info" | sed -n 's/^ *Width: *//p')
-    if echo "$info" | grep -q IsViewable && [ "${width:-0}" -ge 640 ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-wait_game() {
-  for _ in $(seq 300); do
-    game_window && return 0
-    sleep 0.1
-  done
-  return 1
-}
-wait_game_gone() {
-  for _ in $(seq 300); do
-    game_window >/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
-}
 "$work/prog/orchardia" >"$work/program.log" 2>&1 &
 pid=$!
 
@@ -79,23 +48,14 @@ click $((8 + 40 + 30)) $((32 + 136 + 6))
 grep -q "e2e-levels" "$work/config/Orchardia/Orchardia.conf" || fail "Apply stored nothing"
 
 # New game.
-menu 0
-click $((8 + 96 + 100)) $((32 + 48 + 9))
-type_text "E2E Player"
-xdotool key Return
+new_game "E2E Player"
 
 game=$(wait_game) || fail "the game window never came up"
 sleep 1
 timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
 # A pass reads the keys once; a slow build needs the keys held a while.
 hold Right 1.5
-# Escape stays down until the game has gone.
-xdotool keydown Escape
-gone=0
-wait_game_gone && gone=1
-xdotool keyup Escape
-sleep 0.5
-[ "$gone" -eq 1 ] || fail "Escape did not end the game"
+leave_game || fail "Escape did not end the game"
 kill -0 "$pid" 2>/dev/null || fail "the program ended with the game"
 
 # Save as a new profile.

@@ -204,7 +204,9 @@ TEST_F(LauncherLayoutTest, EveryControlHasItsPlaceCaptionColoursAndFont) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget(), Named(QString("picFrame_%1").arg(row.panel)));
     EXPECT_TRUE(IsKind(w, row.kind));
-    if (row.text != nullptr) EXPECT_EQ(CaptionOf(w), QString(row.text));
+    if (row.text != nullptr) {
+      EXPECT_EQ(CaptionOf(w), QString(row.text));
+    }
 
     if (row.box.isEmpty()) {
       EXPECT_EQ(w->pos(), row.box.topLeft());
@@ -244,7 +246,9 @@ TEST_F(LauncherLayoutTest, EveryControlHasItsPlaceCaptionColoursAndFont) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
       EXPECT_EQ(label->wordWrap(), (row.look & kWraps) != 0);
       EXPECT_EQ(label->frameShape(), (row.look & kBorder) != 0 ? QFrame::Box : QFrame::NoFrame);
-      if ((row.look & kBorder) != 0) EXPECT_EQ(label->lineWidth(), 1);
+      if ((row.look & kBorder) != 0) {
+        EXPECT_EQ(label->lineWidth(), 1);
+      }
     }
   }
 

@@ -217,6 +217,36 @@ TEST(LevelSource, WarnsAboutTileCodesWithoutAPicture) {
   EXPECT_NE(all.find("line 11, column 3: tile code 300 has no picture"), std::string::npos) << all;
 }
 
+TEST(LevelSource, WarnsWhereATextVariableIsSetToWords) {
+  // S and T hold the text of a number; words make the title "0".
+  const char* kZero = "does not start with a number";
+  const struct {
+    std::string line;
+    int column;         // 0: no warning
+    const char* message;
+  } cases[] = {
+      {"SET_S THE OLD GARDENER", 7, kZero}, {"set_t  hello", 8, kZero}, {"SET_S", 6, kZero},
+      {"SET_S -", 7, kZero},                 {"SET_T .", 7, kZero},      {"SET_S 12", 0, ""},
+      {"SET_T -3", 0, ""},                      {"SET_S .5", 0, ""},           {"SET_S &H1F", 0, ""},
+      {"SET_T 3 STONES", 0, ""},                {"SET_S 1E999", 7, "too large"}, {"S_MSG WORDS", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> warnings;
+    ParseLevelSource(kHead + "tiles\n" + Grid('.').replace(41, 1, "X") + "\nscript 1\n" + c.line + "\nend\n", &warnings);
+    std::string found;
+    for (const std::string& w : warnings) {
+      if (w.find("SET_") != std::string::npos) found += w;
+    }
+    if (c.column == 0) {
+      EXPECT_EQ(found, "");
+      continue;
+    }
+    EXPECT_NE(found.find("line 39, column " + std::to_string(c.column) + ": "), std::string::npos) << found;
+    EXPECT_NE(found.find(c.message), std::string::npos) << found;
+  }
+}
+
 TEST(LevelFile, RefusesWhatTheGameCannotLoad) {
   test::LevelBuilder builder;
   std::string good = builder.Bytes();

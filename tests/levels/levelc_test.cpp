@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "levels/figures.h"
 #include "levels/file_io.h"
 #include "levels/level_file.h"
 #include "levels/level_source.h"
@@ -30,9 +31,10 @@ class LevelCompiler : public ::testing::Test {
 
   // Runs orch-levelc; returns its exit status and keeps what it printed.
   int Run(const std::string& args) {
-    std::string command = std::string(ORCH_LEVELC) + " " + args + " 2>" + Path("stderr.txt");
+    std::string command = std::string(ORCH_LEVELC) + " " + args + " 2>" + Path("stderr.txt") + " >" + Path("stdout.txt");
     int status = std::system(command.c_str());
     printed_ = ReadWholeFile(Path("stderr.txt"));
+    output_ = ReadWholeFile(Path("stdout.txt"));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
@@ -47,6 +49,7 @@ class LevelCompiler : public ::testing::Test {
 
   fs::path dir_;
   std::string printed_;
+  std::string output_;
 };
 
 TEST_F(LevelCompiler, CompilesTheLevelAndItsScriptsAndDecompilesThemBack) {
@@ -74,6 +77,39 @@ TEST_F(LevelCompiler, AFaultySourceIsNamedAndWritesNothing) {
   EXPECT_NE(printed_.find("bad.level:72:7: error:"), std::string::npos) << printed_;
   EXPECT_EQ(ReadWholeFile(Path("3.Orl")), "the old level");
   EXPECT_FALSE(fs::exists(Path("scripts")));
+}
+
+TEST_F(LevelCompiler, PrintsTheFiguresOfALevelAndTheTableOfAFolder) {
+  // The start is the last cell of the top row; the way down runs over the
+  // trigger of script 7 to the exit row.
+  test::WriteFile(Path("set/07-a.level"), Source());
+  test::WriteFile(Path("set/07-a.solution"), "seed 3\nD 33\n");
+  ASSERT_EQ(Run("figures " + Path("set")), 0) << printed_;
+  for (const char* line : {"level 7: A\n", "  exit: open: a plain walk of 29 steps\n",
+                           "  items: 0, worth 0 points; scripts give 5 points\n", "  mechanics: scripts (POINT, SET_V)\n",
+                           "  solution: 29 passes, 1 key segment, 0 passes standing still\n",
+                           "  jitter: 10 of 10 replays reach the exit (8 must)\n",
+                           "set: 1 level with a finishing solution; median 29 passes and 1 key segments; 29 passes in all\n"}) {
+    EXPECT_NE(output_.find(line), std::string::npos) << line << " in:\n" << output_;
+  }
+  const std::string folderFigures = output_;
+
+  // A compiled level with its scripts folder gives the same figures.
+  ASSERT_EQ(Run("compile " + Path("set/07-a.level") + " " + Path("out/7.Orl") + " " + Path("scripts")), 0);
+  ASSERT_EQ(Run("figures " + Path("out/7.Orl") + " " + Path("set/07-a.solution") + " " + Path("scripts")), 0)
+      << printed_;
+  EXPECT_EQ(folderFigures.rfind(output_, 0), 0u) << output_;
+
+  ASSERT_EQ(Run("table " + Path("set")), 0) << printed_;
+  EXPECT_EQ(output_, LevelTableHeader() +
+                         "| 7 A | ![level 7](build/level-maps/7.png) |  | 29 steps | 0 (5) | scripts (POINT, SET_V) | "
+                         "29 | 1 | 10/10 | safe |\n");
+
+  test::WriteFile(Path("set/07-a.solution"), "seed 3\nD 33\nQ 2\n");
+  EXPECT_EQ(Run("figures " + Path("set")), 1);
+  EXPECT_NE(printed_.find("07-a.solution: line 3, column 1: keys are the letters"), std::string::npos) << printed_;
+  EXPECT_EQ(Run("figures " + Path("set/07-a.level") + " " + Path("set/07-a.solution")), 1);
+  EXPECT_NE(printed_.find("07-a.solution:3:1: error: keys are the letters"), std::string::npos) << printed_;
 }
 
 }  // namespace

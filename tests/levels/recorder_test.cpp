@@ -5,7 +5,7 @@
 #include "game/world_state.h"
 #include "levels/level_file.h"
 #include "levels/recording_platform.h"
-#include "shipped_set.h"
+#include "levels/replay.h"
 #include "support/harness.h"
 
 namespace orch::levels::test {
@@ -49,13 +49,8 @@ TEST(Recorder, WritesTheSeedAndTheArrowKeysOfEveryPassUntilTheLevelIsLeft) {
   EXPECT_EQ(r.recorder.solution().passes, expected);
 
   // The recording replays to the exit.
-  ShippedLevel shipped;
-  shipped.number = 1;
-  shipped.data = ParseLevelFile(level.Bytes());
-  ShippedLevel next;
-  next.number = 2;
-  next.data = ParseLevelFile(LevelBuilder().Map({"P"}).Bytes());
-  ReplayResult replay = Replay({shipped, next}, 1, r.recorder.solution());
+  ReplaySet set({{1, ParseLevelFile(level.Bytes())}, {2, ParseLevelFile(LevelBuilder().Map({"P"}).Bytes())}});
+  ReplayResult replay = orch::levels::Replay(set, 1, r.recorder.solution());
   EXPECT_TRUE(replay.finished) << replay.failure;
   EXPECT_EQ(replay.reachedLevel, 2);
 }

@@ -139,8 +139,7 @@ TEST_F(ShippedLevels, OneGamePlaysThroughEveryLevelToTheCompletionScreen) {
   h.fake().forcedSeed = set().front().solution.seed;
   h.PlayScripted(keys);
   for (const auto& box : h.fake().boxes) {
-    EXPECT_TRUE(box.title != "Drowning" && box.title != "Crushed" && box.title != "Robot" && box.title != "Death")
-        << box.title << " on level " << h.world().LevelNumber;
+    EXPECT_FALSE(IsDeathTitle(box.title)) << box.title << " on level " << h.world().LevelNumber;
   }
   EXPECT_TRUE(h.completed()) << "the game stopped on level " << h.world().LevelNumber;
   EXPECT_EQ(h.fake().completions, 1);

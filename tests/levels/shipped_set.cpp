@@ -2,37 +2,23 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <stdexcept>
 #include <filesystem>
+#include <stdexcept>
 
-#include "game/world_state.h"
-#include "levels/file_io.h"
 #include "levels/level_file.h"
-#include "levels/level_source.h"
-#include "support/harness.h"
 
 namespace orch::levels::test {
 namespace fs = std::filesystem;
 
-std::vector<ShippedLevel> LoadShippedSet() {
-  std::vector<ShippedLevel> set;
-  for (const auto& entry : fs::directory_iterator(ORCH_LEVEL_SOURCE_DIR)) {
-    if (entry.path().extension() != ".level") continue;
-    ShippedLevel level;
-    level.name = entry.path().filename().string();
-    level.number = std::stoi(level.name);
-    level.sourceText = ReadWholeFile(entry.path().string());
-    level.data = ParseLevelSource(level.sourceText);
-    fs::path solution = entry.path();
-    solution.replace_extension(".solution");
-    if (fs::exists(solution)) {
-      level.hasSolution = true;
-      level.solution = ParseSolution(ReadWholeFile(solution.string()));
-    }
-    set.push_back(std::move(level));
+std::vector<ShippedLevel> LoadShippedSet() { return LoadLevelFolder(ORCH_LEVEL_SOURCE_DIR); }
+
+std::vector<ShippedLevel> LoadCompiledSet() {
+  const std::string programDir = ORCH_PROGRAM_DIR;
+  std::vector<ShippedLevel> set = LoadShippedSet();
+  for (ShippedLevel& level : set) {
+    level.data = ReadCompiledLevel(programDir + "/levels/" + std::to_string(level.number) + ".Orl",
+                                   programDir + "/scripts");
   }
-  std::sort(set.begin(), set.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
   return set;
 }
 
@@ -52,15 +38,6 @@ void WriteWideTileset(const std::string& from, const std::string& to) {
   if (rc != 0) throw std::runtime_error("cannot write " + to);
 }
 
-bool IsDeath(const std::string& title) {
-  return title == "Drowning" || title == "Crushed" || title == "Robot" || title == "Death";
-}
-
-std::string Where(const WorldState& w) {
-  return "at column " + std::to_string(w.PlayerX / 16) + ", row " + std::to_string(w.PlayerY / 16) +
-         " with energy " + std::to_string(w.Energy);
-}
-
 }  // namespace
 
 void InstallLevelPictures(const std::string& programDir, const LevelData& level) {
@@ -72,47 +49,8 @@ void InstallLevelPictures(const std::string& programDir, const LevelData& level)
 }
 
 ReplayResult Replay(const std::vector<ShippedLevel>& set, int number, const Solution& solution) {
-  orch::test::Harness h;
-  for (const ShippedLevel& level : set) {
-    InstallLevelPictures(h.programDir(), level.data);
-    orch::test::WriteFile(h.levelDir() + "/" + std::to_string(level.number) + ".Orl", LevelFileBytes(level.data));
-    for (const auto& [n, lines] : level.data.scripts) h.WriteScript(n, ScriptFileBytes(lines));
-  }
-
-  ReplayResult result;
-  h.fake().forcedSeed = solution.seed;
-  WorldState& w = h.world();
-  if (!h.Start(static_cast<int16_t>(number))) {
-    result.failure = std::string("the level did not start") + (h.completed() ? " (its load failed)" : "");
-    return result;
-  }
-  for (uint8_t keys : solution.passes) {
-    orch::test::KeySet held = 0;
-    if (keys & kKeyLeft) held |= orch::test::kLeft;
-    if (keys & kKeyUp) held |= orch::test::kUp;
-    if (keys & kKeyRight) held |= orch::test::kRight;
-    if (keys & kKeyDown) held |= orch::test::kDown;
-    bool running = h.Pass(held);
-    ++result.passes;
-    for (const auto& box : h.fake().boxes) {
-      if (IsDeath(box.title)) {
-        result.failure = "death (" + box.title + ") in pass " + std::to_string(result.passes) + ", " + Where(w);
-        return result;
-      }
-    }
-    if (!running) {
-      result.finished = result.completion = h.completed();
-      if (!h.completed()) result.failure = "the game ended without its completion screen";
-      return result;
-    }
-    if (w.LevelNumber != number) {
-      result.finished = true;
-      result.reachedLevel = w.LevelNumber;
-      return result;
-    }
-  }
-  result.failure = "still on the level after " + std::to_string(result.passes) + " passes, " + Where(w);
-  return result;
+  ReplaySet replays(LevelsByNumber(set));
+  return orch::levels::Replay(replays, number, solution);
 }
 
 }  // namespace orch::levels::test

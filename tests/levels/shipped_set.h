@@ -1,25 +1,27 @@
 #pragma once
 // The shipped level set as the tests see it: the sources and solutions of
-// data/levels, and a replay of a solution in the headless harness.
+// data/levels, the compiled levels of the program directory, and stand-in
+// pictures for playing them in the harness.
 #include <string>
 #include <vector>
 
 #include "levels/level_data.h"
+#include "levels/level_set.h"
+#include "levels/replay.h"
 #include "levels/solution.h"
 
 namespace orch::levels::test {
 
-struct ShippedLevel {
-  int number = 0;
-  std::string name;        // the source's file name
-  std::string sourceText;  // the source as shipped
-  LevelData data;
-  bool hasSolution = false;
-  Solution solution;
-};
+using ShippedLevel = SetLevel;
 
 // Every level source of the shipped set, by level number.
 std::vector<ShippedLevel> LoadShippedSet();
+
+// The shipped levels as the build compiled them: the level files of the
+// program directory with the scripts their triggers run, for the numbers of
+// the shipped sources (a file left over from an old set does not count).
+// The sources' names and solutions come along.
+std::vector<ShippedLevel> LoadCompiledSet();
 
 // Tiles of the shipped tilesets: the game's 81 codes and four of scenery.
 constexpr int kTilesetTiles = 85;
@@ -28,17 +30,8 @@ constexpr int kTilesetTiles = 85;
 // directory: the harness's fixture pictures under the shipped names.
 void InstallLevelPictures(const std::string& programDir, const LevelData& level);
 
-struct ReplayResult {
-  bool finished = false;   // the level was left by its exit, a level jump or the completion screen
-  int reachedLevel = 0;    // LevelNumber after leaving (0 for the completion screen)
-  bool completion = false;
-  int passes = 0;          // passes played
-  std::string failure;     // why it did not finish: a death, a stall
-};
-
-// Writes the whole set into a fresh harness (tileset and font copied from
-// the fixture bitmaps under the shipped names), starts level `number` with
-// the solution's seed and plays its passes until the level is left.
+// Starts level `number` of the set with the solution's seed and plays the
+// solution until the level is left (levels/replay.h).
 ReplayResult Replay(const std::vector<ShippedLevel>& set, int number, const Solution& solution);
 
 }  // namespace orch::levels::test

@@ -2,6 +2,7 @@
 
 #include "game/failure.h"
 #include "game/numbers.h"
+#include "levels/file_io.h"
 
 namespace orch::levels {
 namespace {
@@ -127,6 +128,28 @@ std::vector<std::string> ParseScriptFile(const std::string& bytes) {
                     std::to_string(all.size() - 1));
   }
   return std::vector<std::string>(all.begin() + 1, all.begin() + 1 + lines);
+}
+
+}  // namespace orch::levels
+
+namespace orch::levels {
+
+LevelData ReadCompiledLevel(const std::string& levelPath, const std::string& scriptsDir,
+                            std::vector<std::string>* warnings) {
+  LevelData level = ParseLevelFile(ReadWholeFile(levelPath));
+  if (scriptsDir.empty()) return level;
+  for (const auto& column : level.triggers) {
+    for (int16_t n : column) {
+      if (n < 1 || level.scripts.count(n)) continue;
+      const std::string path = scriptsDir + "/" + std::to_string(n) + ".ORS";
+      try {
+        level.scripts[n] = ParseScriptFile(ReadWholeFile(path));
+      } catch (const std::exception& e) {
+        if (warnings) warnings->push_back("script " + std::to_string(n) + " left out: " + e.what());
+      }
+    }
+  }
+  return level;
 }
 
 }  // namespace orch::levels

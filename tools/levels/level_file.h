@@ -18,6 +18,12 @@ std::string LevelFileBytes(const LevelData& level);
 // FileError, naming the field, where the game's load would fail.
 LevelData ParseLevelFile(const std::string& bytes);
 
+// A compiled level with the scripts its triggers run, read from the scripts
+// folder (none when it is empty). A script that is missing or unreadable is
+// left out with a warning. Throws FileError for the level file itself.
+LevelData ReadCompiledLevel(const std::string& levelPath, const std::string& scriptsDir,
+                            std::vector<std::string>* warnings = nullptr);
+
 // The bytes of a script file for these command lines.
 std::string ScriptFileBytes(const std::vector<std::string>& lines);
 

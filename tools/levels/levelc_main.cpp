@@ -5,6 +5,8 @@
 //   orch-levelc decompile <level.Orl> <source> [<scripts folder>]
 //   orch-levelc format <source>
 //   orch-levelc check <source>...
+//   orch-levelc figures <folder> | <level> <solution> [<scripts folder>]
+//   orch-levelc table <folder>
 //
 // Nothing is written unless the whole input is sound; every output appears
 // whole or not at all.
@@ -15,6 +17,7 @@
 #include "levels/file_io.h"
 #include "levels/level_file.h"
 #include "levels/level_source.h"
+#include "levels/levelc_figures.h"
 
 namespace {
 
@@ -25,7 +28,10 @@ int Usage() {
                "usage: orch-levelc compile <source> <level.Orl> [<scripts folder>]\n"
                "       orch-levelc decompile <level.Orl> <source> [<scripts folder>]\n"
                "       orch-levelc format <source>\n"
-               "       orch-levelc check <source>...\n");
+               "       orch-levelc check <source>...\n"
+               "       orch-levelc figures <folder>\n"
+               "       orch-levelc figures <level source or level.Orl> <solution> [<scripts folder>]\n"
+               "       orch-levelc table <folder>\n");
   return 2;
 }
 
@@ -58,8 +64,9 @@ int Compile(const std::string& source, const std::string& target, const std::str
 int Decompile(const std::string& levelPath, const std::string& target, const std::string& scriptsDir) {
   const std::string bytes = ReadWholeFile(levelPath);
   LevelData level;
+  std::vector<std::string> warnings;
   try {
-    level = ParseLevelFile(bytes);
+    level = ReadCompiledLevel(levelPath, scriptsDir, &warnings);
   } catch (const FileError& e) {
     std::fprintf(stderr, "%s: error: %s\n", levelPath.c_str(), e.what());
     return 1;
@@ -82,19 +89,7 @@ int Decompile(const std::string& levelPath, const std::string& target, const std
     std::fprintf(stderr, "%s: warning: not in the compiler's own form; compiling the source gives different bytes\n",
                  levelPath.c_str());
   }
-  if (!scriptsDir.empty()) {
-    for (const auto& column : level.triggers) {
-      for (int16_t n : column) {
-        if (n < 1 || level.scripts.count(n)) continue;
-        std::string path = scriptsDir + "/" + std::to_string(n) + ".ORS";
-        try {
-          level.scripts[n] = ParseScriptFile(ReadWholeFile(path));
-        } catch (const std::exception& e) {
-          std::fprintf(stderr, "%s: warning: script %d left out: %s\n", levelPath.c_str(), n, e.what());
-        }
-      }
-    }
-  }
+  for (const std::string& w : warnings) std::fprintf(stderr, "%s: warning: %s\n", levelPath.c_str(), w.c_str());
   std::string source = WriteLevelSource(level);
   try {
     ParseLevelSource(source);
@@ -127,6 +122,11 @@ int main(int argc, char** argv) {
       return Decompile(args[1], args[2], args.size() == 4 ? args[3] : "");
     }
     if (mode == "format" && args.size() == 2) return Format(args[1]);
+    if (mode == "figures" || mode == "table") {
+      const std::vector<std::string> rest(args.begin() + 1, args.end());
+      const int status = mode == "figures" ? FiguresCommand(rest) : TableCommand(rest);
+      if (status != 2) return status;
+    }
     if (mode == "check" && args.size() >= 2) {
       int status = 0;
       for (size_t i = 1; i < args.size(); ++i) {

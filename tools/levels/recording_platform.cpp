@@ -1,6 +1,7 @@
 #include "levels/recording_platform.h"
 
 #include "game/world_state.h"
+#include "levels/replay.h"
 
 namespace orch::levels {
 
@@ -20,8 +21,7 @@ bool RecordingPlatform::KeyHeld(Key key) {
 }
 
 void RecordingPlatform::MessageBox(const std::string& title, const std::string& text, BoxIcon icon) {
-  if (!died_ && !finished_ &&
-      (title == "Drowning" || title == "Crushed" || title == "Robot" || title == "Death")) {
+  if (!died_ && !finished_ && IsDeathTitle(title)) {
     died_ = true;
     if (onDeath) onDeath();
   }

@@ -24,4 +24,10 @@ struct LineFault {
 // Why the game would fail on this line or ignore it, if it would.
 std::optional<LineFault> CheckScriptLine(const std::string& line);
 
+// What the game does with a line it runs without fault, where the author
+// most likely meant something else: SET_S and SET_T store the text of their argument's leading number,
+// so an argument that does not start with a number ("SET_S THE GARDENER")
+// stores "0", and S is the title of every message box.
+std::optional<LineFault> ScriptLineWarning(const std::string& line);
+
 }  // namespace orch::levels

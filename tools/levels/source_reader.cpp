@@ -208,6 +208,7 @@ class Reader {
       if (l == "end") break;
       if (!l.empty() && l[0] == '#') continue;
       if (auto fault = CheckScriptLine(l)) Fail(ln, fault->column, fault->message);
+      if (auto warning = ScriptLineWarning(l)) Warn(ln, warning->column, warning->message);
       body.push_back(l);
     }
     level_.scripts[*n] = body;

@@ -1,0 +1,234 @@
+#include "levels/figures.h"
+
+#include <algorithm>
+#include <set>
+
+#include "game/failure.h"
+#include "game/numbers.h"
+#include "game/tiles.h"
+#include "levels/jitter.h"
+#include "levels/script_lines.h"
+
+namespace orch::levels {
+namespace {
+
+constexpr int16_t kItemCodes[] = {13, 18, 23, 28, 33, 38, 43};
+
+bool Uses(const LevelData& level, int16_t from, int16_t to) {
+  for (const auto& column : level.tiles) {
+    for (int16_t code : column) {
+      if (code >= from && code <= to) return true;
+    }
+  }
+  return false;
+}
+
+// The scripts that some trigger of the level runs.
+std::set<int> TriggeredScripts(const LevelData& level) {
+  std::set<int> used;
+  for (const auto& column : level.triggers) {
+    for (int16_t n : column) {
+      if (n >= 1 && level.scripts.count(n)) used.insert(n);
+    }
+  }
+  return used;
+}
+
+// What the POINT lines of a script add, with V followed through its SET_V
+// lines as the game reads them.
+int ScriptPoints(const std::vector<std::string>& lines) {
+  int v = 0;
+  int points = 0;
+  for (const std::string& line : lines) {
+    const std::string word = CommandWordOf(line);
+    try {
+      if (word == "SET_V") v = ToInt16(TextToNumber(line.substr(5)));
+    } catch (const GameFailure&) {
+      // the game skips the line; V stays
+    }
+    if (word == "POINT") points += v;
+  }
+  return points;
+}
+
+std::string Join(const std::vector<std::string>& parts, const std::string& between) {
+  std::string out;
+  for (const std::string& p : parts) out += (out.empty() ? "" : between) + p;
+  return out;
+}
+
+// "THE GARDEN GATE" as a name in running text: "The garden gate".
+std::string SentenceCase(const std::string& text) {
+  std::string out = text;
+  for (size_t i = 1; i < out.size(); ++i) {
+    if (out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
+  }
+  return out;
+}
+
+// Text from a level file in a Markdown table: shown as it is, never as
+// markup, and never ending the cell.
+std::string MarkdownText(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (std::string("\\`*_[]<>|~&").find(c) != std::string::npos) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+// "1 step", "27 steps".
+std::string Count(int n, const std::string& thing) {
+  const std::string plural = thing.back() == 's' ? thing + "es" : thing + "s";
+  return std::to_string(n) + " " + (n == 1 ? thing : plural);
+}
+
+std::string WalkText(const PlainWalk& walk) {
+  if (!walk.hasStart) return "no player start";
+  if (!walk.reachesExit) return "gated";
+  return "open: a plain walk of " + Count(walk.steps, "step");
+}
+
+std::string LookText(const LevelFigures& f) {
+  std::vector<std::string> faults;
+  if (f.waitFault.rfind("standing still", 0) == 0) faults.push_back("dies at the start");
+  else if (!f.waitFault.empty()) faults.push_back("solution fails after it");
+  if (!f.restartFaults.empty()) faults.push_back("dies after a restart");
+  return faults.empty() ? "safe" : Join(faults, ", ");
+}
+
+double Median(std::vector<int> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+std::string NumberText(double value) {
+  const long whole = static_cast<long>(value);
+  return whole == value ? std::to_string(whole) : std::to_string(whole) + ".5";
+}
+
+}  // namespace
+
+std::vector<std::string> MechanicsOf(const LevelData& level) {
+  std::vector<std::string> m;
+  if (Uses(level, 2, 2)) m.push_back("water");
+  const bool keys = Uses(level, TILE_KEY, TILE_KEY);
+  const bool doors = Uses(level, TILE_CLOSED_DOOR, 57);
+  if (keys || doors) m.push_back(keys && doors ? "keys and doors" : keys ? "keys" : "doors");
+  if (Uses(level, 59, 77)) m.push_back("crushers");
+  if (Uses(level, 33, 37)) m.push_back("energy");
+  if (Uses(level, 43, 47)) m.push_back("speed");
+  if (Uses(level, 38, 42)) m.push_back("brake");
+  if (Uses(level, TILE_DRONE0_START, TILE_DRONE0_START)) m.push_back("chaser");
+  if (Uses(level, TILE_DRONE1_START, TILE_DRONE1_START)) m.push_back("column patroller");
+  if (Uses(level, TILE_DRONE2_START, TILE_DRONE2_START)) m.push_back("row patroller");
+  std::set<std::string> words;
+  for (int n : TriggeredScripts(level)) {
+    for (const std::string& line : level.scripts.at(n)) words.insert(CommandWordOf(line));
+  }
+  if (!words.empty()) m.push_back("scripts (" + Join({words.begin(), words.end()}, ", ") + ")");
+  return m;
+}
+
+LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level, const Solution* solution,
+                       bool human) {
+  LevelFigures f;
+  f.number = number;
+  f.title = level.text1;
+  f.note = level.note;
+  f.walk = ShortestPlainWalk(level);
+  for (const auto& column : level.tiles) {
+    for (int16_t code : column) {
+      if (std::find(std::begin(kItemCodes), std::end(kItemCodes), code) == std::end(kItemCodes)) continue;
+      ++f.items;
+      f.itemPoints += RoleOf(code).points;
+    }
+  }
+  for (int n : TriggeredScripts(level)) f.scriptPoints += ScriptPoints(level.scripts.at(n));
+  f.mechanics = MechanicsOf(level);
+  if (solution == nullptr) return f;
+
+  f.hasSolution = true;
+  const ReplayResult r = Replay(set, number, *solution);
+  f.finishes = r.finished;
+  f.replayFailure = r.failure;
+  f.passes = r.finished ? r.passes : static_cast<int>(solution->passes.size());
+  Solution played = *solution;
+  played.passes.resize(static_cast<size_t>(f.passes));
+  f.segments = KeySegments(played);
+  f.stillPasses = static_cast<int>(std::count(played.passes.begin(), played.passes.end(), 0));
+  if (human) {
+    f.human = true;
+    f.jitter = JitterReplays(set, number, *solution);
+    f.waitFault = WaitFault(set, number, *solution);
+    f.restartFaults = RestartFaults(set, number, *solution);
+  }
+  return f;
+}
+
+std::string FiguresText(const LevelFigures& f) {
+  std::string out = "level " + std::to_string(f.number) + ": " + f.title + "\n";
+  out += "  exit: " + WalkText(f.walk) + "\n";
+  out += "  items: " + std::to_string(f.items) + ", worth " + Count(f.itemPoints, "point");
+  if (f.scriptPoints != 0) out += "; scripts give " + Count(f.scriptPoints, "point");
+  out += "\n  mechanics: " + (f.mechanics.empty() ? std::string("none") : Join(f.mechanics, ", ")) + "\n";
+  if (!f.hasSolution) return out + "  solution: none\n";
+  out += "  solution: " + Count(f.passes, "pass") + ", " + Count(f.segments, "key segment") + ", " +
+         Count(f.stillPasses, "pass") + " standing still";
+  out += f.finishes ? "\n" : "; does not finish: " + f.replayFailure + "\n";
+  if (!f.human) return out;
+  out += "  jitter: " + std::to_string(f.jitter.reached) + " of " + std::to_string(kJitterReplays) +
+         " replays reach the exit (" + std::to_string(kJitterNeeded) + " must)\n";
+  for (const std::string& miss : f.jitter.misses) out += "    " + miss + "\n";
+  out += "  wait: " + (f.waitFault.empty() ? "standing still " + std::to_string(kLookPasses) +
+                                                 " passes is safe and the solution finishes after it"
+                                           : f.waitFault) + "\n";
+  out += "  restart: standing still after a death " + std::string(f.restartFaults.empty() ? "is safe" : "kills") + "\n";
+  for (const std::string& fault : f.restartFaults) out += "    " + fault + "\n";
+  return out;
+}
+
+SetFigures SetFiguresOf(const std::vector<LevelFigures>& levels) {
+  SetFigures s;
+  std::vector<int> passes;
+  std::vector<int> segments;
+  for (const LevelFigures& f : levels) {
+    if (!f.finishes) continue;
+    ++s.levels;
+    passes.push_back(f.passes);
+    segments.push_back(f.segments);
+    s.totalPasses += f.passes;
+  }
+  s.medianPasses = Median(passes);
+  s.medianSegments = Median(segments);
+  return s;
+}
+
+std::string SetFiguresText(const SetFigures& s) {
+  return "set: " + Count(s.levels, "level") + " with a finishing solution; median " +
+         NumberText(s.medianPasses) + " passes and " + NumberText(s.medianSegments) + " key segments; " +
+         std::to_string(s.totalPasses) + " passes in all\n";
+}
+
+std::string LevelTableHeader() {
+  return "| Level | Map | Teaches | Exit | Items (points) | Mechanics | Passes | Segments | Jitter | 2 s look |\n"
+         "|---|---|---|---|---|---|---|---|---|---|\n";
+}
+
+std::string LevelTableRow(const LevelFigures& f) {
+  const std::string n = std::to_string(f.number);
+  std::string exit = !f.walk.hasStart ? "no start" : f.walk.reachesExit ? Count(f.walk.steps, "step") : "gated";
+  std::string row = "| " + n + " " + MarkdownText(SentenceCase(f.title)) + " | ![level " + n +
+                    "](build/level-maps/" + n + ".png) | " + MarkdownText(f.note) + " | " + exit + " | " +
+                    std::to_string(f.items) + " (" + std::to_string(f.itemPoints + f.scriptPoints) + ") | " +
+                    (f.mechanics.empty() ? std::string("none") : Join(f.mechanics, ", ")) + " | ";
+  if (!f.hasSolution) return row + "no solution | | | |\n";
+  row += std::to_string(f.passes) + (f.finishes ? "" : " (no finish)") + " | " + std::to_string(f.segments) + " | ";
+  row += f.human ? std::to_string(f.jitter.reached) + "/" + std::to_string(kJitterReplays) + " | " + LookText(f) + " |"
+                 : " | |";
+  return row + "\n";
+}
+
+}  // namespace orch::levels

@@ -1,0 +1,71 @@
+#pragma once
+// The figures an author reads off a level: whether its exit is gated, the
+// shortest plain walk when it is not, what it offers, which mechanics it
+// uses, and how its solution plays (passes, key segments, jitter and the
+// look at the start). The level compiler prints them and builds the README's
+// level table from them; the tests hold the shipped set to them.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "levels/human_play.h"
+#include "levels/level_data.h"
+#include "levels/plain_walk.h"
+#include "levels/replay.h"
+#include "levels/solution.h"
+
+namespace orch::levels {
+
+struct LevelFigures {
+  int number = 0;
+  std::string title;  // text1
+  std::string note;   // what the level teaches
+
+  PlainWalk walk;
+  int items = 0;          // items on the map (fruit, energy, brake, speed)
+  int itemPoints = 0;     // what taking them all scores
+  int scriptPoints = 0;   // what the scripts' POINT lines add up to
+  std::vector<std::string> mechanics;
+
+  bool hasSolution = false;
+  bool finishes = false;       // the solution leaves the level
+  std::string replayFailure;   // why it does not
+  int passes = 0;              // passes played until the level is left
+  int segments = 0;            // key segments in those passes
+  int stillPasses = 0;         // passes of those with no key held
+
+  bool human = false;          // the jitter, wait and restart checks ran
+  JitterOutcome jitter;
+  std::string waitFault;
+  std::vector<std::string> restartFaults;
+};
+
+// The figures of level `number` of the set. With human set, the solution is
+// also played with jitter, after a wait, and after a restart.
+LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level, const Solution* solution,
+                       bool human);
+
+// The mechanics a level uses, in a fixed order: "water", "keys and doors",
+// "crushers", ..., "scripts (C_BLK, S_MSG)".
+std::vector<std::string> MechanicsOf(const LevelData& level);
+
+// The figures as the compiler prints them: the title line, then one
+// indented line each.
+std::string FiguresText(const LevelFigures& figures);
+
+// Figures of a whole set, over the levels with a solution that finishes.
+struct SetFigures {
+  int levels = 0;
+  double medianPasses = 0;
+  double medianSegments = 0;
+  int totalPasses = 0;
+};
+SetFigures SetFiguresOf(const std::vector<LevelFigures>& levels);
+std::string SetFiguresText(const SetFigures& set);
+
+// The README's level table: the header lines and one row per level.
+std::string LevelTableHeader();
+std::string LevelTableRow(const LevelFigures& figures);
+
+}  // namespace orch::levels

@@ -1,0 +1,82 @@
+#include "levels/levelc_figures.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "levels/figures.h"
+#include "levels/file_io.h"
+#include "levels/level_file.h"
+#include "levels/level_set.h"
+#include "levels/level_source.h"
+#include "levels/replay.h"
+
+namespace orch::levels {
+namespace {
+
+void Print(const std::string& text) { std::fputs(text.c_str(), stdout); }
+
+std::vector<LevelFigures> FolderFigures(const std::vector<SetLevel>& set) {
+  ReplaySet replays(LevelsByNumber(set));
+  std::vector<LevelFigures> figures;
+  for (const SetLevel& level : set) {
+    figures.push_back(FiguresOf(replays, level.number, level.data, level.hasSolution ? &level.solution : nullptr, true));
+  }
+  return figures;
+}
+
+// One level and its solution; a compiled level takes its scripts from the
+// scripts folder, a source holds its own.
+int OneLevel(const std::string& levelPath, const std::string& solutionPath, const std::string& scriptsDir) {
+  const std::string name = std::filesystem::path(levelPath).filename().string();
+  LevelData level;
+  std::vector<std::string> warnings;
+  try {
+    if (std::filesystem::path(levelPath).extension() == ".level") {
+      level = ParseLevelSource(ReadWholeFile(levelPath));
+    } else {
+      level = ReadCompiledLevel(levelPath, scriptsDir, &warnings);
+    }
+  } catch (const SourceError& e) {
+    std::fprintf(stderr, "%s:%d:%d: error: %s\n", levelPath.c_str(), e.line(), e.column(), e.message().c_str());
+    return 1;
+  } catch (const FileError& e) {
+    std::fprintf(stderr, "%s: error: %s\n", levelPath.c_str(), e.what());
+    return 1;
+  }
+  for (const std::string& w : warnings) std::fprintf(stderr, "%s: warning: %s\n", levelPath.c_str(), w.c_str());
+  Solution solution;
+  try {
+    solution = ParseSolution(ReadWholeFile(solutionPath));
+  } catch (const SourceError& e) {
+    std::fprintf(stderr, "%s:%d:%d: error: %s\n", solutionPath.c_str(), e.line(), e.column(), e.message().c_str());
+    return 1;
+  }
+  const int number = LevelNumberOfName(name) > 0 ? LevelNumberOfName(name) : 1;
+  ReplaySet replays({{number, level}});
+  Print(FiguresText(FiguresOf(replays, number, level, &solution, true)));
+  return 0;
+}
+
+}  // namespace
+
+int FiguresCommand(const std::vector<std::string>& args) {
+  if (args.size() == 1) {
+    std::vector<LevelFigures> figures = FolderFigures(LoadLevelFolder(args[0]));
+    for (const LevelFigures& f : figures) Print(FiguresText(f));
+    Print(SetFiguresText(SetFiguresOf(figures)));
+    return 0;
+  }
+  if (args.size() == 2 || args.size() == 3) return OneLevel(args[0], args[1], args.size() == 3 ? args[2] : "");
+  return 2;
+}
+
+int TableCommand(const std::vector<std::string>& args) {
+  if (args.size() != 1) return 2;
+  std::vector<LevelFigures> figures = FolderFigures(LoadLevelFolder(args[0]));
+  std::string table = LevelTableHeader();
+  for (const LevelFigures& f : figures) table += LevelTableRow(f);
+  Print(table);
+  return 0;
+}
+
+}  // namespace orch::levels

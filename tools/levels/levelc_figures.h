@@ -1,0 +1,17 @@
+#pragma once
+// The level compiler's commands for authors' figures.
+//
+//   orch-levelc figures <folder>                          every level of a folder, then the set
+//   orch-levelc figures <level> <solution> [<scripts folder>]
+//   orch-levelc table <folder>                            the README's level table
+#include <string>
+#include <vector>
+
+namespace orch::levels {
+
+// Each returns the program's exit status: 0, 1 after a printed error, 2 for
+// a wrong command line.
+int FiguresCommand(const std::vector<std::string>& args);
+int TableCommand(const std::vector<std::string>& args);
+
+}  // namespace orch::levels

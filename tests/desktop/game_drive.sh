@@ -1,59 +1,9 @@
-# Driving the game of the real program under an X server, on top of
-# tools/x11_drive.sh: finding the game window, starting and leaving a game,
-# saving a profile and quitting. Sourced by the desktop end-to-end tests; the
+# More for driving the real program under an X server, on top of
+# tools/x11_drive.sh (which starts, finds and leaves a game): saving a new
+# profile, quitting, the game window's size, and a profile file's exact
+# bytes. Sourced by the desktop end-to-end tests after x11_drive.sh; the
 # caller sets $launcher to the launcher's window id.
 
-# The game's window: shown, at least 640 wide, not the launcher and not the
-# root window (which has the keyboard once the game is gone). Its title is
-# not always readable by name, so it is looked for among the program's
-# windows and the window that has the keyboard.
-game_window() {
-  local id width info
-  for id in $(xdotool search --class orchardia 2>/dev/null) $(xdotool getwindowfocus 2>/dev/null); do
-    [ "$id" = "$launcher" ] && continue
-    info=$(xwininfo -id "$id" 2>/dev/null) || continue
-    echo "$info" | grep -q "(the root window)" && continue
-    width=$(echo "$info" | sed -n 's/^ *Width: *//p')
-    if echo "$info" | grep -q IsViewable && [ "${width:-0}" -ge 640 ]; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
-# Waits up to 30 seconds for the game window; prints its id.
-wait_game() {
-  for _ in $(seq 300); do
-    game_window && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# Waits up to 30 seconds for the game window to go.
-wait_game_gone() {
-  for _ in $(seq 300); do
-    game_window >/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
-}
-# Starts a new game under the given name from the launcher's New panel.
-new_game() {
-  menu 0
-  click $((8 + 96 + 100)) $((32 + 48 + 9))
-  type_text "$1"
-  xdotool key Return
-}
-# Leaves the game with Escape, held until the game has gone (a pass reads
-# the keys only once). Fails when the game stays.
-leave_game() {
-  local gone=0
-  xdotool keydown Escape
-  wait_game_gone && gone=1
-  xdotool keyup Escape
-  sleep 0.5
-  [ "$gone" -eq 1 ]
-}
 # Saves the current profile under a new name from the Save panel, whose
 # list holds only "<NEW>" while there is no profile.
 save_new_profile() {

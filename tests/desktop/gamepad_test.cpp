@@ -187,6 +187,23 @@ TEST_F(GamepadGameTest, ThePadWalksThePlayerAndPadsComeAndGoDuringPlay) {
   EXPECT_EQ(Pads(), 1);
   EXPECT_EQ(Held(), std::set<Key>{Key::Down});
 
+  // The keyboard plays along: what the pad or the keys hold counts.
+  SDL_Event key;
+  SDL_zero(key);
+  key.type = SDL_KEYDOWN;
+  key.key.state = SDL_PRESSED;
+  key.key.keysym.scancode = SDL_SCANCODE_LEFT;
+  key.key.keysym.sym = SDLK_LEFT;
+  key.key.windowID = SDL_GetWindowID(platform.window->Window());
+  SDL_PushEvent(&key);
+  platform.Yield();
+  EXPECT_EQ(Held(), (std::set<Key>{Key::Left, Key::Down}));
+  key.type = SDL_KEYUP;
+  key.key.state = SDL_RELEASED;
+  SDL_PushEvent(&key);
+  platform.Yield();
+  EXPECT_EQ(Held(), std::set<Key>{Key::Down});
+
   // Start leaves the game like Escape.
   first.Set({SDL_CONTROLLER_BUTTON_START});
   EXPECT_FALSE(h.Pass());

@@ -73,12 +73,15 @@ class WindowedGameTest : public ::testing::Test {
     }
     SetGameWindowFullScreen(true);
   }
+  // A key event of the game window, as the window system sends it.
+  void PushKey(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Event e = KeyEvent(type, sym, mod);
+    e.key.windowID = SDL_GetWindowID(platform.window->Window());
+    SDL_PushEvent(&e);
+  }
   void PressAltEnter() {
-    SDL_Event down = KeyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
-    SDL_Event up = KeyEvent(SDL_KEYUP, SDLK_RETURN, KMOD_LALT);
-    down.key.windowID = up.key.windowID = SDL_GetWindowID(platform.window->Window());
-    SDL_PushEvent(&down);
-    SDL_PushEvent(&up);
+    PushKey(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT);
+    PushKey(SDL_KEYUP, SDLK_RETURN, KMOD_LALT);
   }
   bool FullScreenFlag() {
     return (SDL_GetWindowFlags(platform.window->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
@@ -102,22 +105,32 @@ TEST_F(WindowedGameTest, AWindowedGameSwitchesWithAltEnterAndPlaysOn) {
   EXPECT_FALSE(FullScreenFlag());
   EXPECT_FALSE(platform.window->FullScreen());
 
+  // Right is held through both switches: the player walks a step in every
+  // pass, and Alt+Enter itself holds none of the game's keys.
   WorldState& world = World();
-  int passes = platform.passes;
+  int16_t x = world.PlayerX;
+  PushKey(SDL_KEYDOWN, SDLK_RIGHT);
+  ASSERT_TRUE(h.Pass());
+  EXPECT_EQ(world.PlayerX, x + 16);
   PressAltEnter();
   ASSERT_TRUE(h.Pass());
   EXPECT_TRUE(FullScreenFlag());
   EXPECT_TRUE(GameWindowFullScreen()) << "the next game keeps the choice";
+  EXPECT_EQ(world.PlayerX, x + 32);
   PressAltEnter();
   ASSERT_TRUE(h.Pass());
   EXPECT_FALSE(FullScreenFlag());
+  EXPECT_EQ(world.PlayerX, x + 48);
   SDL_GetWindowSize(platform.window->Window(), &w, &hgt);
   EXPECT_EQ(w, 640 * factor);
   EXPECT_EQ(hgt, 480 * factor);
-  // The game went on: every pass ran and drew, and nothing reached it as a key.
-  EXPECT_EQ(platform.passes, passes + 2);
+  PushKey(SDL_KEYUP, SDLK_RIGHT);
+  ASSERT_TRUE(h.Pass());
+  EXPECT_EQ(world.PlayerX, x + 48);
+  for (Key key : {Key::Left, Key::Up, Key::Right, Key::Down, Key::Escape, Key::Tab}) {
+    EXPECT_FALSE(GameWindowKeyHeld(key)) << static_cast<int>(key);
+  }
   EXPECT_EQ(world.GameRunning, kTrue);
-  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYUP), 0);
 
   // The next game opens as the last one was left: in a window.
   world.GameRunning = kFalse;

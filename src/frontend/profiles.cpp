@@ -24,9 +24,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The profiles folder whatever the letter case of its name on disk
-// ("\Profiles\" and "\profiles\" name one folder).
-std::string ProfileFolder() { return ResolvePath(Host().ProfileDir()); }
+// The profiles folder the platform names. Its own name is found whatever
+// its letter case ("\Profiles\" and "\profiles\" name one folder), the
+// folders above it only as written: the player's "Orchardia" may stand beside
+// an installed data folder "orchardia" (installed in ~/.local).
+std::string ProfileFolder() {
+  fs::path folder(Host().ProfileDir());
+  std::error_code ec;
+  if (!fs::is_directory(folder.parent_path(), ec)) return folder.string();
+  return ResolvePath(folder.string());
+}
+
+// A file of the profiles folder, its name found whatever its letter case;
+// nothing is looked for while the folder does not exist.
+std::string ProfileFile(const std::string& fileName) {
+  std::string folder = ProfileFolder();
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return folder + "/" + fileName;
+  return ResolvePath(folder + "/" + fileName);
+}
 
 // A name that could not name a file of its own in the profiles folder.
 bool NameLeavesFolder(const std::string& name) {
@@ -124,7 +140,7 @@ bool ProfileNameUsable(const std::string& name) {
 bool LoadProfile(const std::string& name) {
   try {
     if (NameLeavesFolder(name)) throw GameFailure("profile name leaves the profiles folder");
-    std::optional<std::string> bytes = ReadWholeFile(ResolvePath(ProfileFolder() + "/" + name + ".sav"));
+    std::optional<std::string> bytes = ReadWholeFile(ProfileFile(name + ".sav"));
     if (!bytes) throw GameFailure("profile cannot be read");
     ReadProfileBytes(*bytes);
     return true;

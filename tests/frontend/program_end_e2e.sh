@@ -65,6 +65,14 @@ start_x() {
   done
   [ -s "$work/display" ] || fail "the X server did not start"
   export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+  # The server named its display; wait until it also takes a client, since a
+  # busy machine may hand the number out a moment before the socket answers.
+  for _ in $(seq 100); do
+    xwininfo -root >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  sed 's/^/xvfb: /' "$work/xvfb.log" >&2
+  fail "the X server on $DISPLAY takes no client"
 }
 
 # The program with fresh settings that point at the small level folder, up

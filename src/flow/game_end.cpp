@@ -39,6 +39,16 @@ void GameWindowClosedByUser() {
   throw GameFailure("the game window was closed");
 }
 
+void EndOneLevelGame(OneLevelEnd how, const std::string& why) {
+  WorldState& w = World();
+  w.OneLevelOutcome = how;
+  w.OneLevelFailure = how == OneLevelEnd::Unplayable ? why : std::string();
+  w.GameRunning = kFalse;
+  w.GameWindowClosed = true;
+  UnloadGameWindow();
+  throw GameFailure(why);
+}
+
 void EndGameWithCompletion() {
   World().GameRunning = kFalse;
   UnloadGameWindow();

@@ -1,6 +1,10 @@
 #pragma once
 // How a game ends: the game window unloads, the screen and the music are given
 // back, and at the end of the last level the completion screen takes over.
+#include <string>
+
+#include "game/world_state.h"
+
 namespace orch {
 
 // Runs when the game window unloads: the desktop's screen comes back, the
@@ -16,6 +20,11 @@ void UnloadGameWindow();
 // abandoned: nothing may load a level or draw into the released display.
 // Without a loaded game window it does nothing.
 void GameWindowClosedByUser();
+
+// Ends a one-level game, as Left or Unplayable (why says what was wrong):
+// GameRunning is cleared, the game window closes, and GameFailure stops the
+// rest of the pass as after a close of the window.
+[[noreturn]] void EndOneLevelGame(OneLevelEnd how, const std::string& why);
 
 // The level loader's failure path: GameRunning cleared, the game window
 // closed, and the completion screen shown; it never returns.

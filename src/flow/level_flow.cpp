@@ -1,6 +1,7 @@
 #include "flow/level_flow.h"
 
 #include "audio/sound.h"
+#include "flow/game_end.h"
 #include "flow/level_loader.h"
 #include "game/failure.h"
 #include "game/numbers.h"
@@ -47,7 +48,18 @@ void NextLevel() {
   w.Energy = 100;
   w.LevelStartTime = ToInt32(Host().TimeOfDay());
   w.LevelNumber = Add16(w.LevelNumber, 1);
-  LoadLevel(LevelFilePath(w.LevelDir, w.LevelNumber));
+  if (w.LevelFile.empty()) {
+    LoadLevel(LevelFilePath(w.LevelDir, w.LevelNumber));
+    return;
+  }
+  // A one-level game: its file is level 1, read afresh at every start, and
+  // any other number means the level has been left.
+  if (w.LevelNumber != 1) EndOneLevelGame(OneLevelEnd::Left, "the level was left");
+  try {
+    ReadLevelFile(w.LevelFile);
+  } catch (const GameFailure& failure) {
+    EndOneLevelGame(OneLevelEnd::Unplayable, failure.what());
+  }
 }
 
 void KillPlayer(int16_t cause) {

@@ -6,7 +6,9 @@ namespace orch {
 
 // Raises LevelNumber by one and starts that level from its file, with the
 // per-level resets (speed boost off, drones absent until the file places
-// them, Energy 100, the level clock restarted).
+// them, Energy 100, the level clock restarted). In a one-level game
+// (LevelFile set) level 1 is that file, and any other number ends the game
+// as left; a file that cannot be read ends it as unplayable.
 void NextLevel();
 
 // Reports a death by its cause (0 drowning, 1 crushed, 2 drone, any other a

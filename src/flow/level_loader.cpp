@@ -88,7 +88,9 @@ void StartMusic(const std::string& midiName) {
   host.MusicCommand("play");
 }
 
-void ReadLevel(const std::string& path) {
+}  // namespace
+
+void ReadLevelFile(const std::string& path) {
   WorldState& w = World();
   FieldReader fields(ReadQuotedItem(path));
   fields.Skip();  // field 1: any text
@@ -136,11 +138,9 @@ void ReadLevel(const std::string& path) {
   w.FontSurface = LoadBitmapSurface(DataFile("\\gfx\\", w.FontName, "_font.bmp"));
 }
 
-}  // namespace
-
 void LoadLevel(const std::string& path) {
   try {
-    ReadLevel(path);
+    ReadLevelFile(path);
   } catch (const GameFailure&) {
     EndGameWithCompletion();
   }

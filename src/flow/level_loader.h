@@ -10,5 +10,8 @@ namespace orch {
 // completion screen takes over (it does not return).
 void LoadLevel(const std::string& path);
 
+// The same load without its ending: a failure at any point throws
+// GameFailure, saying what was wrong, and leaves the game to its caller.
+void ReadLevelFile(const std::string& path);
 
 }  // namespace orch

@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -22,6 +23,17 @@ std::string UsageText(const QCommandLineParser& parser, const QStringList& argum
   text.replace(QStringLiteral("<executable_name>"), name);
   return text.toStdString();
 }
+
+CommandLine Mistake(const std::string& what, const QCommandLineParser& parser, const QStringList& arguments) {
+  CommandLine result;
+  result.action = CommandLine::Action::Mistake;
+  result.err = "orchardia: " + what + "\n\n" + UsageText(parser, arguments);
+  result.exitCode = kUsageExitCode;
+  return result;
+}
+
+// A path from the command line, back in the bytes the system gave it.
+std::string PathOf(const QString& value) { return QFile::encodeName(value).toStdString(); }
 
 }  // namespace
 
@@ -46,24 +58,29 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
   QCommandLineOption window(QStringLiteral("window"),
                             QStringLiteral("Plays in a window of 640 x 480 (or a whole multiple of it that fits "
                                            "the screen) instead of full screen."));
+  QCommandLineOption playLevel(QStringLiteral("play-level"),
+                               QStringLiteral("Plays this one level file as level 1, without the intro and the "
+                                              "launcher, and ends when the level is left: exit status 0 at its "
+                                              "exit, 3 after Escape or a closed window, 1 when the file cannot be "
+                                              "played. Nothing is saved."),
+                               QStringLiteral("level file"));
+  QCommandLineOption scripts(QStringLiteral("scripts"),
+                             QStringLiteral("With --play-level: reads the level's scripts from this folder "
+                                            "instead of the game's own scripts folder."),
+                             QStringLiteral("folder"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(window);
+  parser.addOption(playLevel);
+  parser.addOption(scripts);
 
-  CommandLine result;
-  if (!parser.parse(arguments)) {
-    result.action = CommandLine::Action::Mistake;
-    result.err = "orchardia: " + parser.errorText().toStdString() + "\n\n" + UsageText(parser, arguments);
-    result.exitCode = kUsageExitCode;
-    return result;
-  }
+  if (!parser.parse(arguments)) return Mistake(parser.errorText().toStdString(), parser, arguments);
   if (!parser.positionalArguments().isEmpty()) {
-    result.action = CommandLine::Action::Mistake;
-    result.err = "orchardia: the game takes no file or other argument: '" +
-                 parser.positionalArguments().first().toStdString() + "'.\n\n" + UsageText(parser, arguments);
-    result.exitCode = kUsageExitCode;
-    return result;
+    return Mistake(
+        "the game takes no file or other argument: '" + parser.positionalArguments().first().toStdString() + "'.",
+        parser, arguments);
   }
+  CommandLine result;
   if (parser.isSet(help)) {
     result.action = CommandLine::Action::Help;
     result.out = UsageText(parser, arguments);
@@ -75,6 +92,20 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     return result;
   }
   result.window = parser.isSet(window);
+  if (parser.isSet(scripts) && !parser.isSet(playLevel)) {
+    return Mistake("--scripts goes with --play-level.", parser, arguments);
+  }
+  if (parser.isSet(playLevel)) {
+    const QStringList files = parser.values(playLevel);
+    const QStringList folders = parser.values(scripts);
+    if (files.size() > 1) return Mistake("give one --play-level, not several.", parser, arguments);
+    if (folders.size() > 1) return Mistake("give one --scripts, not several.", parser, arguments);
+    if (files.first().isEmpty()) return Mistake("--play-level needs a level file.", parser, arguments);
+    if (!folders.isEmpty() && folders.first().isEmpty()) return Mistake("--scripts needs a folder.", parser, arguments);
+    result.action = CommandLine::Action::PlayLevel;
+    result.levelFile = PathOf(files.first());
+    if (!folders.isEmpty()) result.scriptDir = PathOf(folders.first());
+  }
   return result;
 }
 

@@ -84,7 +84,7 @@ void DesktopPlatform::EndProgram() {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   CloseAudio();
-  std::exit(0);
+  std::exit(endStatus_);
 }
 
 }  // namespace orch

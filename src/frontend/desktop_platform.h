@@ -8,6 +8,9 @@ namespace orch {
 
 class DesktopPlatform : public Platform {
  public:
+  // The exit status of EndProgram (0 unless set).
+  void SetEndStatus(int status) { endStatus_ = status; }
+
   double TimeOfDay() override;
   void SeedRandom(uint32_t seed) override { random_.Seed(seed); }
   double Random() override { return random_.Next(); }
@@ -28,6 +31,7 @@ class DesktopPlatform : public Platform {
 
  private:
   RandomSource random_;
+  int endStatus_ = 0;
 };
 
 }  // namespace orch

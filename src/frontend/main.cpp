@@ -1,17 +1,21 @@
 // Orchardia: the program's entry.
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "audio/audio_out.h"
 #include "display/game_window.h"
 #include "frontend/command_line.h"
 #include "frontend/desktop_platform.h"
 #include "frontend/front_end.h"
+#include "frontend/one_level_run.h"
 #include "frontend/qt_bitmap_reader.h"
 #include "frontend/quit_signals.h"
 #include "game/platform.h"
 #include "game/world_state.h"
+#include "loop/one_level_game.h"
 
 namespace {
 
@@ -30,7 +34,18 @@ void LeaveTheGameWindowAtExit() {
 int main(int argc, char** argv) {
   // --help, --version and mistakes are answered before any window opens.
   orch::CommandLine commandLine = orch::ReadCommandLine(argc, argv);
-  if (commandLine.action != orch::CommandLine::Action::Play) return orch::AnswerCommandLine(commandLine);
+  const bool oneLevel = commandLine.action == orch::CommandLine::Action::PlayLevel;
+  if (commandLine.action != orch::CommandLine::Action::Play && !oneLevel) {
+    return orch::AnswerCommandLine(commandLine);
+  }
+  // A level file that cannot even be read is refused before any window opens.
+  if (oneLevel) {
+    const std::string fault = orch::OneLevelFileFault(commandLine.levelFile);
+    if (!fault.empty()) {
+      std::fprintf(stderr, "orchardia: %s\n", fault.c_str());
+      return orch::kOneLevelNotPlayable;
+    }
+  }
   orch::SetGameWindowFullScreen(!commandLine.window);
   orch::InstallQuitSignals();  // before the sound starts SDL
   QApplication app(argc, argv);
@@ -38,10 +53,12 @@ int main(int argc, char** argv) {
   orch::World();  // the world state exists before any window opens
   std::atexit(LeaveTheGameWindowAtExit);
   orch::DesktopPlatform platform;
+  // A quit signal during a one-level game leaves the level unfinished.
+  if (oneLevel) platform.SetEndStatus(orch::kOneLevelAbandoned);
   orch::SetHost(&platform);
   orch::SetFallbackBitmapReader(orch::ReadBitmapWithQt);  // for bitmaps SDL cannot read
   orch::OpenAudio();
-  int code = orch::RunFrontEnd();
+  int code = oneLevel ? orch::RunOneLevel(commandLine.levelFile, commandLine.scriptDir) : orch::RunFrontEnd();
   orch::CloseAudio();
   orch::SetHost(nullptr);
   return code;

@@ -22,18 +22,10 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-}  // namespace
-
-std::string ResolvePath(const std::string& path) {
-  std::string p = path;
-  for (char& c : p) {
-    if (c == '\\') c = '/';
-  }
-  std::error_code exactError;
-  if (fs::exists(p, exactError)) return p;  // every part already matches exactly
-  fs::path input(p);
-  fs::path result = input.root_path();
-  for (const fs::path& part : input.relative_path()) {
+// Follows each part of relative down from base, by its exact name where that
+// exists and otherwise by a case-blind match in its folder.
+fs::path FindBelow(fs::path result, const fs::path& relative) {
+  for (const fs::path& part : relative) {
     std::string name = part.string();
     if (name.empty()) continue;
     fs::path exact = result / part;
@@ -52,7 +44,30 @@ std::string ResolvePath(const std::string& path) {
     }
     result = found;
   }
-  return result.string();
+  return result;
+}
+
+std::string Slashes(std::string path) {
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  return path;
+}
+
+}  // namespace
+
+std::string ResolvePath(const std::string& path) {
+  std::string p = Slashes(path);
+  std::error_code exactError;
+  if (fs::exists(p, exactError)) return p;  // every part already matches exactly
+  fs::path input(p);
+  return FindBelow(input.root_path(), input.relative_path()).string();
+}
+
+std::string ResolveBelow(const std::string& folder, const std::string& piece) {
+  fs::path relative(Slashes(piece));
+  relative = relative.relative_path();  // the piece's leading separators go
+  return FindBelow(fs::path(folder), relative).string();
 }
 
 std::string ProgramPath(const std::string& piece) { return ResolvePath(Host().ProgramDir() + "/" + piece); }

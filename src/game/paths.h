@@ -15,6 +15,11 @@ std::string ProgramPath(const std::string& piece);
 // kept as written (so a file about to be created gets the given spelling).
 std::string ResolvePath(const std::string& path);
 
+// The path of a piece below a folder given whole (by the player, on the
+// command line): the folder is taken as written, backslashes and all, and
+// only the parts of the piece are found as ResolvePath finds them.
+std::string ResolveBelow(const std::string& folder, const std::string& piece);
+
 // Whether a piece of a path from a data file or a script stays below the
 // folder it is read from: no part of it, between slashes or backslashes, is
 // "..". Folders below it are fine ("\sound\birds\owl.wav").

@@ -22,6 +22,9 @@ constexpr int MAX_PIXEL_Y = SCREEN_HEIGHT - TILE_SIZE;  // 464
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
 
+// How a one-level game has ended so far.
+enum class OneLevelEnd { Playing, Left, Unplayable };
+
 // One 40 x 30 layer of the map, addressed (column, row). An address outside
 // the map throws GameFailure: nothing ever reads or writes outside it.
 class MapLayer {
@@ -110,6 +113,14 @@ struct WorldState {
 
   // Level identity.
   std::string LevelDir;
+  // A one-level game (an author trying a level) plays this file as level 1
+  // and ends when the level is left; empty for the numbered levels of
+  // LevelDir. OneLevelFailure says why the file could not be played.
+  std::string LevelFile;
+  OneLevelEnd OneLevelOutcome = OneLevelEnd::Playing;
+  std::string OneLevelFailure;
+  // The folder of the level scripts; empty for the program's own.
+  std::string ScriptDir;
   std::string TilesetName;
   std::string FontName;
   std::string MidiName;
@@ -141,8 +152,9 @@ struct WorldState {
 
   // The game window frmGame: loaded from RunGame until it is unloaded.
   bool GameWindowLoaded = false;
-  // The window system closed the game window during this game: from then
-  // until the next game starts, nothing may load a level or draw.
+  // The window system closed the game window during this game, or a
+  // one-level game ended: from then until the next game starts, nothing may
+  // load a level or draw.
   bool GameWindowClosed = false;
 
   ScriptVariables Script;

@@ -5,11 +5,19 @@
 
 #include "game/failure.h"
 #include "game/numbers.h"
+#include "game/paths.h"
+#include "game/world_state.h"
 #include "scripts/number_text.h"
 
 namespace orch {
 
 std::string ScriptFilePiece(int16_t number) { return "\\scripts\\" + DecimalText(number) + ".ORS"; }
+
+std::string ScriptFilePath(int16_t number) {
+  const std::string& folder = World().ScriptDir;
+  if (folder.empty()) return ProgramPath(ScriptFilePiece(number));
+  return ResolveBelow(folder, DecimalText(number) + ".ORS");
+}
 
 ScriptFile::ScriptFile(const std::string& fullPath) {
   std::error_code ec;

@@ -9,6 +9,10 @@ namespace orch {
 // The piece below the program directory of script n: "\scripts\<n>.ORS".
 std::string ScriptFilePiece(int16_t number);
 
+// The full path of script n: in the game's scripts folder (ScriptDir of the
+// world state), else below the program directory.
+std::string ScriptFilePath(int16_t number);
+
 class ScriptFile {
  public:
   // Opens the file at fullPath; a missing or unreadable file throws

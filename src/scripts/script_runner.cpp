@@ -42,7 +42,7 @@ void RunTriggerScript() {
   int16_t number = TriggerUnderPlayer();
   if (number < 1) return;
   {
-    ScriptFile file(ProgramPath(ScriptFilePiece(number)));
+    ScriptFile file(ScriptFilePath(number));
     double count = file.ReadCount();
     // A wide counter: any count is safe, the file's end stops a large one.
     for (int64_t line = 1; static_cast<double>(line) <= count; ++line) {

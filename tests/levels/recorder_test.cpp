@@ -6,6 +6,7 @@
 #include "levels/level_file.h"
 #include "levels/recording_platform.h"
 #include "levels/replay.h"
+#include "loop/one_level_game.h"
 #include "support/harness.h"
 
 namespace orch::levels::test {
@@ -69,6 +70,47 @@ TEST(Recorder, ADeathSpoilsTheRecording) {
   EXPECT_EQ(deaths, 1);
   EXPECT_FALSE(r.recorder.finished());
   EXPECT_EQ(r.finishedCalls, 0);
+}
+
+TEST(Recorder, RecordsALevelFilePlayedOnItsOwn) {
+  Harness h;
+  const std::string file = h.programDir() + "/draft/my level.Orl";
+  LevelBuilder level;
+  level.Map({"#######", "#P..X.#", "#######"});
+  level.Write(file);
+  RecordingPlatform recorder(h.fake(), 1);
+  int finishedCalls = 0;
+  recorder.onFinished = [&](const Solution&) { ++finishedCalls; };
+  SetHost(&recorder);
+  h.fake().keyScript = {orch::test::kNoKeys, orch::test::kRight, orch::test::kRight | orch::test::kTab,
+                        orch::test::kRight};
+  h.fake().escapeWhenScriptEnds = true;
+  OneLevelGameEnd end = PlayOneLevelGame(file, "", 16);
+  recorder.GameEnded();
+  SetHost(&h.fake());
+  EXPECT_EQ(end.status, kOneLevelReached) << end.message;
+  ASSERT_TRUE(recorder.finished());
+  EXPECT_EQ(finishedCalls, 1);
+  const std::vector<uint8_t> expected = {0, kKeyRight, kKeyRight, kKeyRight};
+  EXPECT_EQ(recorder.solution().passes, expected);
+  ReplaySet set({{1, ParseLevelFile(level.Bytes())}});
+  ReplayResult replay = orch::levels::Replay(set, 1, recorder.solution());
+  EXPECT_TRUE(replay.finished) << replay.failure;
+}
+
+TEST(Recorder, ALevelFileLeftByEscapeRecordsNothing) {
+  Harness h;
+  const std::string file = h.programDir() + "/draft/my level.Orl";
+  LevelBuilder().Map({"#######", "#P..X.#", "#######"}).Write(file);
+  RecordingPlatform recorder(h.fake(), 1);
+  SetHost(&recorder);
+  h.fake().keyScript = {orch::test::kRight, orch::test::kRight};
+  h.fake().escapeWhenScriptEnds = true;
+  OneLevelGameEnd end = PlayOneLevelGame(file, "", 16);
+  recorder.GameEnded();
+  SetHost(&h.fake());
+  EXPECT_EQ(end.status, kOneLevelAbandoned);
+  EXPECT_FALSE(recorder.finished());
 }
 
 }  // namespace

@@ -3,13 +3,18 @@
 // replay. It lives in the program directory, beside the game.
 //
 //   orch-record-solution <level number> <solution file> [<level folder>]
+//   orch-record-solution --level-file <level file> [--scripts <folder>] <solution file>
 //
-// Play the level to its exit. A death spoils the recording: the game ends
+// The second form plays one level file on its own, as the game's
+// --play-level does, with its scripts from the folder (by default the
+// program's own). Play the level to its exit. A death spoils the recording: the game ends
 // and nothing is written. Escape ends without writing, too.
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "audio/audio_out.h"
 #include "frontend/desktop_platform.h"
@@ -18,18 +23,74 @@
 #include "levels/file_io.h"
 #include "levels/recording_platform.h"
 #include "loop/main_loop.h"
+#include "loop/one_level_game.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: orch-record-solution <level number> <solution file> [<level folder>]\n"
+    "       orch-record-solution --level-file <level file> [--scripts <folder>] <solution file>\n";
+
+// What to record, from the command line.
+struct Request {
+  int level = 1;            // the numbered form's level
+  std::string levelFolder;  // the numbered form's folder ("" for the program's own)
+  std::string levelFile;    // the one-file form's level file
+  std::string scriptDir;    // the one-file form's scripts folder ("" for the program's own)
+  std::string target;       // the solution file
+};
+
+// Reads the arguments; false (after the usage) for a command line it cannot take.
+bool ReadRequest(int argc, char** argv, Request& request) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "--level-file") {
+    size_t next = 2;
+    if (args.size() > 3 && args[2] == "--scripts") {
+      request.scriptDir = args[3];
+      next = 4;
+    }
+    if (args.size() != next + 1 || args[1].empty() || args[next].empty() || args[next].rfind("--", 0) == 0) {
+      std::fputs(kUsage, stderr);
+      return false;
+    }
+    if (next == 4 && request.scriptDir.empty()) {
+      std::fputs("orch-record-solution: --scripts needs a folder\n", stderr);
+      return false;
+    }
+    request.levelFile = args[1];
+    request.target = args[next];
+    return true;
+  }
+  if (args.size() < 2 || args.size() > 3) {
+    std::fputs(kUsage, stderr);
+    return false;
+  }
+  request.level = std::atoi(args[0].c_str());
+  if (request.level < 1 || request.level > 32767) {
+    std::fputs("orch-record-solution: the level number is a whole number from 1\n", stderr);
+    return false;
+  }
+  request.target = args[1];
+  if (args.size() == 3) request.levelFolder = args[2];
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
-    std::fprintf(stderr, "usage: orch-record-solution <level number> <solution file> [<level folder>]\n");
-    return 2;
+  Request request;
+  if (!ReadRequest(argc, argv, request)) return 2;
+  const bool oneFile = !request.levelFile.empty();
+  if (oneFile) {
+    const std::string fault = orch::OneLevelFileFault(request.levelFile);
+    if (!fault.empty()) {
+      std::fprintf(stderr, "orch-record-solution: %s\n", fault.c_str());
+      return 1;
+    }
   }
-  const int level = std::atoi(argv[1]);
-  if (level < 1 || level > 32767) {
-    std::fprintf(stderr, "orch-record-solution: the level number is a whole number from 1\n");
-    return 2;
-  }
-  const std::string target = argv[2];
+  const int level = oneFile ? 1 : request.level;
+  const std::string& target = request.target;
+  const std::string levelName = oneFile ? request.levelFile : "level " + std::to_string(level);
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Orchardia");
@@ -40,7 +101,7 @@ int main(int argc, char** argv) {
   recorder.onFinished = [&](const orch::levels::Solution& solution) {
     try {
       orch::levels::WriteFilesAtomically({{target, orch::levels::WriteSolution(solution)}});
-      std::printf("recorded %zu passes of level %d into %s\n", solution.passes.size(), level, target.c_str());
+      std::printf("recorded %zu passes of %s into %s\n", solution.passes.size(), levelName.c_str(), target.c_str());
       status = 0;
     } catch (const std::exception& e) {
       std::fprintf(stderr, "orch-record-solution: %s\n", e.what());
@@ -54,17 +115,23 @@ int main(int argc, char** argv) {
   orch::SetHost(&recorder);
   orch::OpenAudio();
 
-  // What the launcher's Start does for a new game at this level.
-  w.ColourDepth = 16;
-  w.LevelDir = argc == 4 ? argv[3] : desktop.ProgramDir() + "/levels";
-  w.LevelNumber = static_cast<int16_t>(level);
-  w.Score = 0;
-  w.Energy = 100;
   w.PlayerName = "Recorder";
-  try {
-    orch::StartGame();
-  } catch (const orch::GameFailure& e) {
-    std::fprintf(stderr, "orch-record-solution: the game did not start: %s\n", e.what());
+  if (oneFile) {
+    orch::OneLevelGameEnd end = orch::PlayOneLevelGame(request.levelFile, request.scriptDir, 16);
+    recorder.GameEnded();
+    if (!end.message.empty()) std::fprintf(stderr, "orch-record-solution: %s\n", end.message.c_str());
+  } else {
+    // What the launcher's Start does for a new game at this level.
+    w.ColourDepth = 16;
+    w.LevelDir = request.levelFolder.empty() ? desktop.ProgramDir() + "/levels" : request.levelFolder;
+    w.LevelNumber = static_cast<int16_t>(level);
+    w.Score = 0;
+    w.Energy = 100;
+    try {
+      orch::StartGame();
+    } catch (const orch::GameFailure& e) {
+      std::fprintf(stderr, "orch-record-solution: the game did not start: %s\n", e.what());
+    }
   }
   if (!recorder.finished() && !recorder.died()) {
     std::fprintf(stderr, "orch-record-solution: the level was not finished; nothing is written\n");

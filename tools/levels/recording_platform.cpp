@@ -44,6 +44,10 @@ void RecordingPlatform::ParkPointer() {
   inner_.ParkPointer();
 }
 
+void RecordingPlatform::GameEnded() {
+  if (recording_ && World().LevelNumber != level_) Finish();
+}
+
 void RecordingPlatform::ShowCompletionScreen() {
   Finish();
   inner_.ShowCompletionScreen();

@@ -20,6 +20,10 @@ class RecordingPlatform : public Platform {
   // Called once, at the first death.
   std::function<void()> onDeath;
 
+  // The game has ended: a one-level game ends at once when its level is
+  // left, with no further pass to see it, so its caller says so here.
+  void GameEnded();
+
   bool finished() const { return finished_; }
   bool died() const { return died_; }
   const Solution& solution() const { return solution_; }

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The real program plays one level file on its own (--play-level) in a
+# window: held Right walks past a trigger whose script, read from the given
+# scripts folder, opens the door before the exit, and the program ends with
+# status 0 at the exit. Escape ends it with 3, a missing file with 1 and a
+# message; none of them writes a profile or a setting.
+# usage: one_level_e2e.sh <orchardia program> <e2e set-up program>
+set -euo pipefail
+
+program=$1
+setup=$2
+work=$(mktemp -d)
+pid=""
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null || true; fi
+  xdotool keyup Right Escape 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+case_name=""
+fail() {
+  echo "one-level e2e [$case_name]: $*" >&2
+  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
+  exit 1
+}
+
+mkdir -p "$work/prog" "$work/config" "$work/data"
+cp "$program" "$work/prog/orchardia"
+"$setup" "$work/prog"
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+unset SDL_VIDEODRIVER
+
+# wait_game; there is no launcher window to tell apart from the game's.
+source "$(dirname "$0")/../../tools/x11_drive.sh"
+launcher=none
+
+level="$work/prog/e2e-one-level/walk to the exit.Orl"
+scripts="$work/prog/e2e-one-level/scripts"
+
+# Starts the program on the level and waits for its game window.
+start_level() {
+  "$work/prog/orchardia" --window --play-level "$level" --scripts "$scripts" >"$work/program.log" 2>&1 &
+  pid=$!
+  game=$(wait_game) || fail "the game window never came up"
+  sleep 1
+  timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
+}
+# Holds a key until the program has ended (at most 20 seconds); sets status
+# to its exit status.
+hold_until_ended() {
+  status=0
+  xdotool keydown "$1"
+  for _ in $(seq 400); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  xdotool keyup "$1"
+  kill -0 "$pid" 2>/dev/null && fail "the program is still running"
+  wait "$pid" || status=$?
+  pid=""
+}
+
+case_name="exit"
+start_level
+hold_until_ended Right
+[ "$status" -eq 0 ] || fail "the exit ended the program with status $status, not 0"
+
+case_name="escape"
+start_level
+hold_until_ended Escape
+[ "$status" -eq 3 ] || fail "Escape ended the program with status $status, not 3"
+
+case_name="missing file"
+status=0
+"$work/prog/orchardia" --window --play-level "$work/prog/no such level.Orl" >"$work/program.log" 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "a missing file ended the program with status $status, not 1"
+grep -q "cannot play $work/prog/no such level.Orl: there is no such file" "$work/program.log" ||
+  fail "no message about the missing file"
+
+case_name="nothing written"
+[ -z "$(ls -A "$work/prog/profiles" 2>/dev/null)" ] || fail "a profile was written"
+written=$(find "$work/config" "$work/data" -mindepth 1)
+[ -z "$written" ] || fail "settings or data were written: $written"
+echo "one-level e2e: the exit gave 0, Escape 3, a missing file 1"

@@ -2,8 +2,8 @@
 # The real program plays one level file on its own (--play-level) in a
 # window: held Right walks past a trigger whose script, read from the given
 # scripts folder, opens the door before the exit, and the program ends with
-# status 0 at the exit. Escape ends it with 3, a missing file with 1 and a
-# message; none of them writes a profile or a setting.
+# status 0 at the exit. Escape and SIGTERM end it with 3, a missing file with
+# 1 and a message; none of them writes a profile or a setting.
 # usage: one_level_e2e.sh <orchardia program> <e2e set-up program>
 set -euo pipefail
 
@@ -72,6 +72,12 @@ start_level
 hold_until_ended Escape
 [ "$status" -eq 3 ] || fail "Escape ended the program with status $status, not 3"
 
+case_name="SIGTERM"
+start_level
+kill -TERM "$pid"
+hold_until_ended Escape
+[ "$status" -eq 3 ] || fail "SIGTERM ended the program with status $status, not 3"
+
 case_name="missing file"
 status=0
 "$work/prog/orchardia" --window --play-level "$work/prog/no such level.Orl" >"$work/program.log" 2>&1 || status=$?
@@ -83,4 +89,4 @@ case_name="nothing written"
 [ -z "$(ls -A "$work/prog/profiles" 2>/dev/null)" ] || fail "a profile was written"
 written=$(find "$work/config" "$work/data" -mindepth 1)
 [ -z "$written" ] || fail "settings or data were written: $written"
-echo "one-level e2e: the exit gave 0, Escape 3, a missing file 1"
+echo "one-level e2e: the exit gave 0, Escape and SIGTERM 3, a missing file 1"

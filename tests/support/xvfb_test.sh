@@ -24,4 +24,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 1
 fi
 
-exec xvfb-run -a -s "-screen 0 $screen" "$@"
+# xvfb-run -a takes the first free display from 99 up, and two tests that
+# start together can both take the same one; a display drawn at random from
+# a wide range, not locked by a server already, does not meet another.
+display=""
+for _ in $(seq 50); do
+  candidate=$((200 + RANDOM % 30000))
+  if [ ! -e "/tmp/.X$candidate-lock" ] && [ ! -e "/tmp/.X11-unix/X$candidate" ]; then
+    display=$candidate
+    break
+  fi
+done
+[ -n "$display" ] || { echo "xvfb_test: found no free display" >&2; exit 1; }
+exec xvfb-run -n "$display" -s "-screen 0 $screen" "$@"

@@ -29,11 +29,8 @@ class ShippedFigures : public ::testing::Test {
 
 std::vector<LevelFigures>* ShippedFigures::figures_ = nullptr;
 
-// These two hold the set to its goals and are switched on once it reaches
-// them: today level 16 can still be walked round, and the set is short of
-// its median of 900 passes and its 30 000 passes in all. orch-levelc
-// figures data/levels prints where it stands.
-TEST_F(ShippedFigures, DISABLED_EveryExitAfterTheSecondLevelIsGated) {
+// orch-levelc figures data/levels prints where the set stands against these.
+TEST_F(ShippedFigures, EveryExitAfterTheSecondLevelIsGated) {
   ASSERT_GE(figures_->size(), 3u);
   for (const LevelFigures& f : *figures_) {
     EXPECT_TRUE(f.walk.hasStart) << "level " << f.number << " has no player start";
@@ -43,7 +40,7 @@ TEST_F(ShippedFigures, DISABLED_EveryExitAfterTheSecondLevelIsGated) {
   }
 }
 
-TEST_F(ShippedFigures, DISABLED_TheSolutionsMakeAGameOfSubstance) {
+TEST_F(ShippedFigures, TheSolutionsMakeAGameOfSubstance) {
   for (const LevelFigures& f : *figures_) {
     EXPECT_TRUE(f.finishes) << "level " << f.number << ": " << f.replayFailure;
   }

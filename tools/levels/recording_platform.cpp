@@ -1,5 +1,6 @@
 #include "levels/recording_platform.h"
 
+#include "game/failure.h"
 #include "game/world_state.h"
 #include "levels/replay.h"
 
@@ -51,6 +52,13 @@ void RecordingPlatform::GameEnded() {
 void RecordingPlatform::ShowCompletionScreen() {
   Finish();
   inner_.ShowCompletionScreen();
+  // The compiler cannot see through the virtual call that it never returns.
+  throw GameFailure("the completion screen returned");
+}
+
+void RecordingPlatform::EndProgram() {
+  inner_.EndProgram();
+  throw GameFailure("the program did not end");
 }
 
 }  // namespace orch::levels

@@ -45,7 +45,7 @@ class RecordingPlatform : public Platform {
   void ParkPointer() override;
   DisplayPtr OpenDisplay(int bitsPerPixel) override { return inner_.OpenDisplay(bitsPerPixel); }
   [[noreturn]] void ShowCompletionScreen() override;
-  [[noreturn]] void EndProgram() override { inner_.EndProgram(); }
+  [[noreturn]] void EndProgram() override;
 
  private:
   void Finish();

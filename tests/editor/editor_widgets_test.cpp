@@ -94,6 +94,35 @@ TEST_F(EditorWidgets, RectangleFillAndPickThroughTheMouse) {
   EXPECT_EQ(window->palette()->currentItem()->text(), "5 player start (flowers)");
 }
 
+TEST_F(EditorWidgets, TheKeyboardMovesACellCursorAndPaints) {
+  MapView* map = window->map();
+  auto press = [map](Qt::Key key, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+      QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(map, &event);
+    }
+  };
+  press(Qt::Key_Left);  // the cursor stays in the map
+  press(Qt::Key_Right, 3);
+  press(Qt::Key_Down, 2);
+  EXPECT_EQ(map->cursor(), (MapCell{3, 2}));
+  press(Qt::Key_Space);
+  EXPECT_EQ(level().tiles[3][2], 1);
+  UseTool("Rectangle");
+  press(Qt::Key_Right, 2);
+  press(Qt::Key_Space);
+  EXPECT_EQ(level().tiles[5][2], 0) << "the first corner paints nothing yet";
+  press(Qt::Key_Right, 3);
+  press(Qt::Key_Down, 2);
+  press(Qt::Key_Return);
+  for (int x = 5; x <= 8; ++x) {
+    for (int y = 2; y <= 4; ++y) EXPECT_EQ(level().tiles[x][y], 1) << x << "," << y;
+  }
+  EXPECT_EQ(level().tiles[4][2], 0);
+  EXPECT_EQ(level().tiles[9][4], 0);
+  EXPECT_EQ(window->document()->undoStack()->count(), 2);
+}
+
 TEST_F(EditorWidgets, LinkingAKeyWithTwoDoors) {
   LevelData start = level();
   start.tiles[3][3] = 58;

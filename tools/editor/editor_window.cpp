@@ -83,6 +83,7 @@ EditorWindow::EditorWindow(const EditorSetup& setup, QWidget* parent) : QMainWin
   connect(&doc_, &LevelDocument::pathChanged, this, &EditorWindow::updateTitle);
   updateTitle();
   resize(1500, 900);
+  map_->setFocus();
 }
 
 void EditorWindow::buildDocks() {
@@ -149,7 +150,7 @@ void EditorWindow::buildMenus() {
   file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { save(); });
   file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { saveAs(); });
   file->addSeparator();
-  file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+  file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
   QAction* undo = doc_.undoStack()->createUndoAction(this, tr("&Undo"));

@@ -1,5 +1,6 @@
 #include "editor/map_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +14,7 @@ using levels::kRows;
 MapView::MapView(LevelDocument* doc, TilePictures* pictures, QWidget* parent)
     : QWidget(parent), doc_(doc), pictures_(pictures) {
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
   setFixedSize(sizeHint());
   connect(doc_, &LevelDocument::cellsChanged, this, qOverload<>(&QWidget::update));
   connect(doc_, &LevelDocument::levelReplaced, this, [this] { hasKey_ = false; });
@@ -122,6 +124,10 @@ void MapView::paintEvent(QPaintEvent*) {
       }
     }
   }
+  if (hasFocus()) {
+    p.setPen(QPen(QColor(255, 255, 255), 2, Qt::DotLine));
+    p.drawRect(cursor_.column * size + 1, cursor_.row * size + 1, size - 2, size - 2);
+  }
   if (tool_ == Tool::Rectangle && dragging_) {
     const int left = std::min(anchor_.column, current_.column), right = std::max(anchor_.column, current_.column);
     const int top = std::min(anchor_.row, current_.row), bottom = std::max(anchor_.row, current_.row);
@@ -141,17 +147,26 @@ void MapView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const MapCell cell = cellAt(event->position().toPoint());
   if (!InMap(cell)) return;
+  cursor_ = cell;
+  keyAnchor_ = false;
+  if (tool_ == Tool::Pencil || tool_ == Tool::Rectangle) dragging_ = true;
+  if (tool_ == Tool::Rectangle) {
+    anchor_ = current_ = cell;
+    update();
+    return;
+  }
+  useTool(cell);
+}
+
+void MapView::useTool(MapCell cell) {
   const LevelData& level = doc_->level();
   switch (tool_) {
     case Tool::Pencil:
       ++stroke_;
-      dragging_ = true;
       doc_->editCells(PencilCells(level, layer_, cell, value_), tr("Pencil"), stroke_);
       break;
     case Tool::Rectangle:
-      dragging_ = true;
-      anchor_ = current_ = cell;
-      update();
+      doc_->editCells(RectangleCells(level, layer_, anchor_, cell, value_), tr("Rectangle"));
       break;
     case Tool::Fill:
       doc_->editCells(FillCells(level, layer_, cell, value_), tr("Fill"));
@@ -164,7 +179,50 @@ void MapView::mousePressEvent(QMouseEvent* event) {
       linkClick(cell);
       break;
   }
+  update();
 }
+
+void MapView::keyPressEvent(QKeyEvent* event) {
+  MapCell next = cursor_;
+  switch (event->key()) {
+    case Qt::Key_Left: --next.column; break;
+    case Qt::Key_Right: ++next.column; break;
+    case Qt::Key_Up: --next.row; break;
+    case Qt::Key_Down: ++next.row; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (tool_ == Tool::Rectangle && !keyAnchor_) {
+        keyAnchor_ = true;
+        anchor_ = current_ = cursor_;
+        dragging_ = true;  // shows the rectangle while the cursor moves
+        update();
+        return;
+      }
+      if (tool_ == Tool::Rectangle) {
+        keyAnchor_ = false;
+        dragging_ = false;
+      }
+      useTool(cursor_);
+      return;
+    case Qt::Key_Escape:
+      keyAnchor_ = false;
+      dragging_ = false;
+      update();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  if (!InMap(next)) return;
+  cursor_ = next;
+  if (keyAnchor_) current_ = cursor_;
+  emit hovered(describe(cursor_));
+  update();
+}
+
+void MapView::focusInEvent(QFocusEvent*) { update(); }
+void MapView::focusOutEvent(QFocusEvent*) { update(); }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
   const MapCell cell = cellAt(event->position().toPoint());
@@ -179,7 +237,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !dragging_) return;
+  if (event->button() != Qt::LeftButton || !dragging_ || keyAnchor_) return;
   dragging_ = false;
   if (tool_ == Tool::Rectangle) {
     const MapCell cell = cellAt(event->position().toPoint());

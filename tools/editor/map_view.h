@@ -36,6 +36,7 @@ class MapView : public QWidget {
 
   // The key the link tool is linking, if one is chosen.
   bool hasLinkKey() const { return hasKey_; }
+  MapCell cursor() const { return cursor_; }
   MapCell linkKey() const { return key_; }
 
   // The cell under a point of the widget, and the centre of a cell.
@@ -58,10 +59,17 @@ class MapView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // The keyboard paints too: the arrows move a cell cursor, Space or Return
+  // uses the tool there (the rectangle tool takes two: one for each corner).
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:
   void linkClick(MapCell cell);
+  // The tool's one action at a cell, for a click or a key.
+  void useTool(MapCell cell);
   int cellSize() const { return 16 * zoom_; }
 
   LevelDocument* doc_;
@@ -78,6 +86,8 @@ class MapView : public QWidget {
   MapCell current_;
   bool hasKey_ = false;
   MapCell key_;
+  MapCell cursor_;
+  bool keyAnchor_ = false;  // the rectangle's first corner is set by key
 };
 
 }  // namespace orch::editor

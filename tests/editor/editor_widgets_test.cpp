@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTemporaryDir>
@@ -213,6 +214,21 @@ TEST_F(EditorWidgets, TheHudLinesWarnOfCharactersTheFontLacks) {
   window->document()->undoStack()->undo();
   EXPECT_EQ(level().font, "amber");
   EXPECT_EQ(font->currentData().toString(), "amber");
+}
+
+TEST_F(EditorWidgets, ListeningToTheMusicStartsAndStopsIt) {
+  PropertiesPane* props = window->properties();
+  props->listen()->click();
+  EXPECT_TRUE(props->musicPlaying());
+  EXPECT_EQ(props->listen()->text(), "Stop");
+  // A piece that is not in the program folder plays silence, nothing worse.
+  window->document()->setField(TextField::Music, "no-such-tune");
+  QComboBox* music = props->choice(TextField::Music);
+  emit music->activated(music->findData("no-such-tune"));
+  EXPECT_TRUE(props->musicPlaying());
+  props->listen()->click();
+  EXPECT_FALSE(props->musicPlaying());
+  EXPECT_EQ(props->listen()->text(), "Listen");
 }
 
 TEST_F(EditorWidgets, ClosingWithUnsavedChangesAsks) {

@@ -123,7 +123,7 @@ void EditorWindow::buildDocks() {
   play_ = new PlayPanel(&doc_, setup_.gamePath, setup_.recorderPath, tabs);
   play_->ensureSaved = [this] { return !doc_.modified() && !doc_.path().empty() ? true : save(); };
   tabs->addTab(scripts_, tr("Script"));
-  tabs->addTab(properties_, tr("Level"));
+  tabs->addTab(properties_, tr("Properties"));
   tabs->addTab(play_, tr("Play-test"));
   sideDock_ = new QDockWidget(tr("Level"), this);
   sideDock_->setObjectName("side");

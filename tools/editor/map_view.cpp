@@ -41,6 +41,8 @@ void MapView::setOverlays(bool on) {
 void MapView::setTool(Tool tool) {
   tool_ = tool;
   hasKey_ = false;
+  keyAnchor_ = false;
+  dragging_ = false;
   update();
 }
 

@@ -6,9 +6,12 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalBlocker>
 
+#include "audio/audio_out.h"
 #include "display/compose.h"
 #include "levels/level_source.h"
 
@@ -95,16 +98,49 @@ PropertiesPane::PropertiesPane(LevelDocument* doc, const QString& programDir, QW
   music_ = new QComboBox(this);
   form->addRow(tr("Tileset"), tileset_);
   form->addRow(tr("Font"), font_);
-  form->addRow(tr("Music"), music_);
+  listen_ = new QPushButton(tr("Listen"), this);
+  auto* musicRow = new QHBoxLayout;
+  musicRow->addWidget(music_, 1);
+  musicRow->addWidget(listen_);
+  form->addRow(tr("Music"), musicRow);
+  connect(listen_, &QPushButton::clicked, this, &PropertiesPane::toggleMusic);
   const std::pair<QComboBox*, TextField> boxes[] = {
       {tileset_, TextField::Tileset}, {font_, TextField::Font}, {music_, TextField::Music}};
   for (const auto& [box, f] : boxes) {
     connect(box, &QComboBox::activated, this, [this, box = box, f = f](int index) {
       doc_->setField(f, box->itemData(index).toString().toStdString());
+      if (f == TextField::Music && playing_) {
+        toggleMusic();  // stops the old piece
+        toggleMusic();  // and plays the new one
+      }
     });
   }
   connect(doc_, &LevelDocument::fieldsChanged, this, &PropertiesPane::load);
   load();
+}
+
+PropertiesPane::~PropertiesPane() {
+  if (audioOpened_) orch::CloseAudio();
+}
+
+void PropertiesPane::toggleMusic() {
+  if (!audioOpened_) {
+    orch::OpenAudio();
+    audioOpened_ = true;
+  }
+  orch::AudioMusicCommand("stop");
+  orch::AudioMusicCommand("close");
+  if (playing_) {
+    playing_ = false;
+    listen_->setText(tr("Listen"));
+    return;
+  }
+  // The game's own music control, as a level start drives it.
+  orch::AudioSetMusicFile((programDir_ + "/midi/" + QString::fromStdString(doc_->level().music) + ".mid").toStdString());
+  orch::AudioMusicCommand("open");
+  orch::AudioMusicCommand("play");
+  playing_ = true;
+  listen_->setText(tr("Stop"));
 }
 
 QLineEdit* PropertiesPane::field(TextField f) const { return fields_[static_cast<int>(f)]; }
@@ -158,6 +194,7 @@ void PropertiesPane::redrawPreview() {
     if (const QString missing = MissingGlyphs(text); !missing.isEmpty()) {
       warnings << tr("%1 has characters the font lacks (the game draws \"A\" for them): %2").arg(name, missing);
     }
+    if (text.contains('"')) warnings << tr("%1 has a double quote, which a level file cannot hold.").arg(name);
     if (text.size() > kShownChars) warnings << tr("%1 is longer than the 40 characters the screen shows.").arg(name);
   }
   warning_->setText(warnings.join('\n'));

@@ -10,6 +10,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace orch::editor {
 
@@ -35,11 +36,17 @@ class PropertiesPane : public QWidget {
 
  public:
   PropertiesPane(LevelDocument* doc, const QString& programDir, QWidget* parent = nullptr);
+  ~PropertiesPane() override;
 
   QLineEdit* field(TextField field) const;
   QComboBox* choice(TextField field) const;
   QLabel* warning() const { return warning_; }
   QLabel* preview() const { return preview_; }
+  QPushButton* listen() const { return listen_; }
+
+  // Plays the chosen music from its beginning, or stops it.
+  void toggleMusic();
+  bool musicPlaying() const { return playing_; }
 
  signals:
   void tilesetChanged(const QString& name);
@@ -59,6 +66,9 @@ class PropertiesPane : public QWidget {
   QLabel* preview_;
   QLabel* warning_;
   QString shownTileset_;
+  QPushButton* listen_;
+  bool playing_ = false;
+  bool audioOpened_ = false;
 };
 
 }  // namespace orch::editor

@@ -91,6 +91,7 @@ TEST(PlayPanel, PlayTestSavesTheLevelAndStartsTheGameOnItsLevelFile) {
     EXPECT_EQ(WaitFor(window->play()), c.status);
     EXPECT_FALSE(window->document()->modified()) << "the level was not saved first";
     EXPECT_TRUE(fs::exists(stage.Level("try.Orl").toStdString()));
+    EXPECT_TRUE(fs::is_directory(stage.Level("scripts").toStdString())) << "the scripts folder it names is missing";
     EXPECT_EQ(ArgumentsOf(stage.programs.filePath("game")),
               (QStringList{"--play-level", stage.Level("try.Orl"), "--scripts", stage.Level("scripts")}));
     EXPECT_EQ(window->play()->status()->text(), c.said);

@@ -1,5 +1,6 @@
 #include "editor/play_panel.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -101,6 +102,9 @@ void PlayPanel::start(const QString& program, const QStringList& arguments, bool
     status_->setText(tr("%1 is not there to run.").arg(program));
     return;
   }
+  // A level without scripts still names its own (empty) scripts folder, so
+  // no trigger of it runs a script of the program's folder.
+  QDir().mkpath(QString::fromStdString(ScriptsFolderOfSource(doc_->path())));
   process_ = new QProcess(this);
   process_->setProcessChannelMode(QProcess::SeparateChannels);
   play_->setEnabled(false);

@@ -138,6 +138,22 @@ TEST(LevelIo, AFailedWriteLeavesTheOldFilesAsTheyWere) {
   EXPECT_EQ(left.size(), 2u) << "a temporary file was left behind";
 }
 
+TEST(LevelIo, ATargetThatCannotBeReplacedLeavesEveryFileAsItWas) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("keep.level").toStdString();
+  WriteText(path, "the old source\n");
+  // A folder where the level file belongs: the source is renamed into place
+  // first, and the level file's rename fails after it.
+  fs::create_directory(dir.filePath("keep.Orl").toStdString());
+  EXPECT_THROW(SaveLevel(NewLevel(), path), LevelIoError);
+  EXPECT_EQ(ReadWholeFile(path), "the old source\n");
+  EXPECT_TRUE(fs::is_directory(dir.filePath("keep.Orl").toStdString()));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir.path().toStdString())) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"keep.Orl", "keep.level"}));
+}
+
 TEST(LevelIo, OpeningABadFileSaysWhatIsWrong) {
   QTemporaryDir dir;
   struct Case {

@@ -168,6 +168,11 @@ TEST_F(EditorWidgets, AScriptWithAnErrorIsReportedAsItIsTypedAndCannotBeSaved) {
   EXPECT_TRUE(problems[1].startsWith("warning: line 3, column 7: SET_S stores a number as text"))
       << problems[1].toStdString();
 
+  // Activating a problem puts the cursor on it.
+  emit pane->problems()->itemActivated(pane->problems()->item(1));
+  EXPECT_EQ(pane->editor()->textCursor().blockNumber(), 2);
+  EXPECT_EQ(pane->editor()->textCursor().positionInBlock(), 6);
+
   QTemporaryDir dir;
   const QString path = dir.filePath("trigger.level");
   window->askSavePath = [&] { return path; };

@@ -1,5 +1,6 @@
 #include "editor/level_io.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "editor/script_check.h"

@@ -80,6 +80,16 @@ ScriptPane::ScriptPane(LevelDocument* doc, QWidget* parent) : QWidget(parent), d
   connect(editor_, &QPlainTextEdit::textChanged, this, &ScriptPane::textEdited);
   connect(commands_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { insertCommand(item->data(Qt::UserRole).toString()); });
+  // A problem activated puts the cursor where it lies.
+  connect(problems_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    QTextBlock block = editor_->document()->findBlockByNumber(item->data(Qt::UserRole).toInt() - 1);
+    if (!block.isValid()) return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor,
+                        std::min(item->data(Qt::UserRole + 1).toInt() - 1, block.length() - 1));
+    editor_->setTextCursor(cursor);
+    editor_->setFocus();
+  });
   connect(doc_, &LevelDocument::scriptsChanged, this, [this](int number) {
     if (number == -1 || !doc_->level().scripts.count(current_)) {
       current_ = doc_->level().scripts.empty() ? 0 : doc_->level().scripts.begin()->first;
@@ -153,6 +163,8 @@ void ScriptPane::showProblems(const std::vector<std::string>& lines) {
   for (const ScriptProblem& p : CheckScript(lines)) {
     auto* item = new QListWidgetItem(QString::fromStdString(ProblemText(p)), problems_);
     item->setForeground(p.warning ? QColor(160, 110, 0) : QColor(200, 0, 0));
+    item->setData(Qt::UserRole, p.line);
+    item->setData(Qt::UserRole + 1, p.column);
     if (!p.warning) ++errors;
   }
   if (current_ < 1) {

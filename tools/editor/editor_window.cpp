@@ -86,6 +86,13 @@ EditorWindow::EditorWindow(const EditorSetup& setup, QWidget* parent) : QMainWin
   map_->setFocus();
 }
 
+EditorWindow::~EditorWindow() {
+  // The document goes before the panes that show it: nothing it says while
+  // it empties its undo stack may reach them.
+  QObject::disconnect(doc_.undoStack(), nullptr, nullptr, nullptr);
+  QObject::disconnect(&doc_, nullptr, nullptr, nullptr);
+}
+
 void EditorWindow::buildDocks() {
   // Left: the layer to paint, its value, the palette.
   auto* left = new QWidget(this);

@@ -33,6 +33,7 @@ class EditorWindow : public QMainWindow {
 
  public:
   explicit EditorWindow(const EditorSetup& setup, QWidget* parent = nullptr);
+  ~EditorWindow() override;
 
   LevelDocument* document() { return &doc_; }
   MapView* map() const { return map_; }

@@ -1,0 +1,148 @@
+// Play-testing from the editor with stand-ins for the game and the
+// recorder: small programs that note the arguments they were started with
+// and end with a chosen status. The level is saved first, and the figures
+// are worked out again after a save and after a recording.
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+
+#include "editor/editor_window.h"
+#include "editor/play_panel.h"
+#include "frontend/qt_app.h"
+
+namespace orch::editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program that writes its arguments, one a line, to <itself>.args, runs
+// the extra shell lines and ends with the status.
+QString FakeProgram(const QTemporaryDir& dir, const QString& name, int status, const QString& extra = QString()) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n%1\necho 'no such level' >&2\nexit %2\n")
+                 .arg(extra)
+                 .arg(status)
+                 .toUtf8());
+  file.close();
+  file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+  return path;
+}
+
+QStringList ArgumentsOf(const QString& program) {
+  QFile file(program + ".args");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+  return lines;
+}
+
+// Waits (up to 20 s) for the started program to end; its status.
+int WaitFor(PlayPanel* panel) {
+  int status = -2;
+  QEventLoop loop;
+  QObject::connect(panel, &PlayPanel::finished, &loop, [&](int code) {
+    status = code;
+    loop.quit();
+  });
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  if (panel->running()) loop.exec();
+  return status;
+}
+
+struct Stage {
+  QTemporaryDir programs;
+  QTemporaryDir levels;
+  std::unique_ptr<EditorWindow> window;
+
+  void Open(int gameStatus, const QString& recorderExtra = QString()) {
+    EditorSetup setup;
+    setup.programDir = ORCH_PROGRAM_DIR;
+    setup.gamePath = FakeProgram(programs, "game", gameStatus);
+    setup.recorderPath = FakeProgram(programs, "recorder", 0, recorderExtra);
+    window = std::make_unique<EditorWindow>(setup);
+    window->showError = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    window->askSavePath = [this] { return levels.filePath("try.level"); };
+  }
+  QString Level(const char* name) const { return levels.filePath(name); }
+};
+
+TEST(PlayPanel, PlayTestSavesTheLevelAndStartsTheGameOnItsLevelFile) {
+  struct Case {
+    int status;
+    QString said;
+  } cases[] = {{0, "You reached the exit."},
+               {3, "You left the level before its exit."},
+               {1, "The game could not play the level: no such level"}};
+  for (const Case& c : cases) {
+    Stage stage;
+    stage.Open(c.status);
+    EditorWindow* window = stage.window.get();
+    window->document()->editCells(PencilCells(window->document()->level(), LayerKind::Tiles, {3, 3}, 2), "Pencil");
+    window->play()->playButton()->click();
+    EXPECT_EQ(WaitFor(window->play()), c.status);
+    EXPECT_FALSE(window->document()->modified()) << "the level was not saved first";
+    EXPECT_TRUE(fs::exists(stage.Level("try.Orl").toStdString()));
+    EXPECT_TRUE(fs::is_directory(stage.Level("scripts").toStdString())) << "the scripts folder it names is missing";
+    EXPECT_EQ(ArgumentsOf(stage.programs.filePath("game")),
+              (QStringList{"--play-level", stage.Level("try.Orl"), "--scripts", stage.Level("scripts")}));
+    EXPECT_EQ(window->play()->status()->text(), c.said);
+    EXPECT_TRUE(window->play()->playButton()->isEnabled());
+  }
+}
+
+TEST(PlayPanel, ALevelThatCannotBeSavedIsNotPlayed) {
+  Stage stage;
+  stage.Open(0);
+  EditorWindow* window = stage.window.get();
+  QStringList errors;
+  window->showError = [&](const QString& text) { errors << text; };
+  window->document()->setScript(2, std::vector<std::string>{"OOPS!"});
+  window->play()->playButton()->click();
+  EXPECT_FALSE(window->play()->running());
+  EXPECT_EQ(errors.size(), 1);
+  EXPECT_TRUE(ArgumentsOf(stage.programs.filePath("game")).isEmpty());
+}
+
+TEST(PlayPanel, RecordingWritesTheSolutionBesideTheLevelAndTheFiguresShowIt) {
+  Stage stage;
+  // The stand-in recorder writes a solution that stands still for 5 passes.
+  stage.Open(0, "printf 'seed 1\\n- 5\\n' > \"$5\"");
+  EditorWindow* window = stage.window.get();
+  ASSERT_TRUE(window->save());
+  EXPECT_TRUE(window->play()->figures()->toPlainText().contains("solution: none"))
+      << window->play()->figures()->toPlainText().toStdString();
+  EXPECT_TRUE(window->play()->figures()->toPlainText().contains("exit: "));
+  window->play()->recordButton()->click();
+  EXPECT_EQ(WaitFor(window->play()), 0);
+  EXPECT_EQ(ArgumentsOf(stage.programs.filePath("recorder")),
+            (QStringList{"--level-file", stage.Level("try.Orl"), "--scripts", stage.Level("scripts"),
+                         stage.Level("try.solution")}));
+  EXPECT_EQ(window->play()->status()->text(), "The solution is recorded.");
+  EXPECT_TRUE(window->play()->figures()->toPlainText().contains("solution: 5 passes"))
+      << window->play()->figures()->toPlainText().toStdString();
+}
+
+TEST(PlayPanel, AMissingGameIsToldNotStarted) {
+  Stage stage;
+  stage.Open(0);
+  EditorSetup setup;
+  setup.programDir = ORCH_PROGRAM_DIR;
+  setup.gamePath = stage.programs.filePath("no-such-game");
+  EditorWindow window(setup);
+  window.askSavePath = [&] { return stage.Level("lonely.level"); };
+  window.play()->playButton()->click();
+  EXPECT_FALSE(window.play()->running());
+  EXPECT_TRUE(window.play()->status()->text().contains("is not there to run")) << window.play()->status()->text().toStdString();
+}
+
+}  // namespace
+}  // namespace orch::editor

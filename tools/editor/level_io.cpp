@@ -1,0 +1,149 @@
+#include "editor/level_io.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "editor/script_check.h"
+#include "levels/file_io.h"
+#include "levels/level_file.h"
+#include "levels/level_source.h"
+
+namespace orch::editor {
+namespace fs = std::filesystem;
+using namespace orch::levels;
+
+LevelData NewLevel() {
+  LevelData level;
+  level.text1 = "A NEW LEVEL";
+  level.tileset = "garden";
+  level.music = "tune1";
+  level.font = "amber";
+  for (int x = 0; x < kColumns; ++x) {
+    for (int y = 0; y < kRows; ++y) {
+      const bool edge = x == 0 || y == 0 || x == kColumns - 1 || y == kRows - 1;
+      level.tiles[x][y] = edge ? 1 : 0;
+    }
+  }
+  level.tiles[1][1] = 5;
+  level.tiles[kColumns - 2][kRows - 2] = 8;
+  return level;
+}
+
+std::string ScriptsFolderFor(const std::string& levelFilePath) {
+  const fs::path folder = fs::path(levelFilePath).parent_path();
+  std::error_code ec;
+  if (fs::is_directory(folder / "scripts", ec)) return (folder / "scripts").string();
+  const fs::path besideFolder = (folder.empty() ? fs::path("..") : folder.parent_path()) / "scripts";
+  if (fs::is_directory(besideFolder, ec)) return besideFolder.string();
+  return "";
+}
+
+namespace {
+
+bool IsLevelFile(const std::string& path) {
+  std::string ext = fs::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".orl";
+}
+
+// A text field that a source line or the level file cannot hold.
+void CheckFieldsForSource(const LevelData& level, const std::string& path) {
+  const std::string* texts[] = {&level.note,  &level.text1, &level.text2, &level.tileset,
+                                &level.music, &level.note2, &level.font};
+  const char* names[] = {"note", "text1", "text2", "tileset", "music", "note2", "font"};
+  for (int f = 0; f < 7; ++f) {
+    const std::string where = path + ": field " + std::to_string(f + 1) + " (" + names[f] + ") holds a ";
+    for (char c : *texts[f]) {
+      if (c == '\n') throw LevelIoError(where + "line feed (are the fields ended by CR LF instead of a lone CR?)");
+      if (static_cast<unsigned char>(c) < ' ' || c == 127) {
+        throw LevelIoError(where + "control character, which a level cannot keep");
+      }
+      if (c == '"') throw LevelIoError(where + "double quote, which the level file cannot hold");
+    }
+  }
+}
+
+}  // namespace
+
+LevelData OpenLevel(const std::string& path, std::vector<std::string>* warnings) {
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(path);
+  } catch (const std::exception& e) {
+    throw LevelIoError(e.what());
+  }
+  if (IsLevelFile(path)) {
+    LevelData level;
+    try {
+      level = ParseLevelFile(bytes);
+    } catch (const FileError& e) {
+      throw LevelIoError(path + ": " + e.what());
+    }
+    CheckFieldsForSource(level, path);
+    const std::string scripts = ScriptsFolderFor(path);
+    if (!scripts.empty()) {
+      try {
+        level = ReadCompiledLevel(path, scripts, warnings);
+      } catch (const FileError& e) {
+        throw LevelIoError(path + ": " + e.what());
+      }
+    }
+    return level;
+  }
+  try {
+    return ParseLevelSource(bytes, warnings);
+  } catch (const SourceError& e) {
+    throw LevelIoError(path + ":" + std::to_string(e.line()) + ":" + std::to_string(e.column()) + ": " + e.message());
+  }
+}
+
+std::string SourcePathFor(const std::string& path) {
+  if (path.empty()) return path;
+  fs::path p(path);
+  if (p.extension() == ".level") return path;
+  return p.replace_extension(".level").string();
+}
+
+std::string LevelFilePathFor(const std::string& sourcePath) {
+  return fs::path(sourcePath).replace_extension(".Orl").string();
+}
+
+std::string ScriptsFolderOfSource(const std::string& sourcePath) {
+  return (fs::path(sourcePath).parent_path() / "scripts").string();
+}
+
+std::vector<std::pair<std::string, std::string>> SavedFiles(const LevelData& level, const std::string& sourcePath,
+                                                            std::vector<std::string>* warnings) {
+  CheckFieldsForSource(level, sourcePath);
+  if (const std::string fault = FirstScriptError(level); !fault.empty()) throw LevelIoError(sourcePath + ": " + fault);
+  const std::string source = WriteLevelSource(level);
+  LevelData compiled;
+  try {
+    compiled = ParseLevelSource(source, warnings);
+  } catch (const SourceError& e) {
+    throw LevelIoError(sourcePath + ":" + std::to_string(e.line()) + ":" + std::to_string(e.column()) + ": " +
+                       e.message());
+  }
+  std::vector<std::pair<std::string, std::string>> files = {{sourcePath, source}};
+  try {
+    files.push_back({LevelFilePathFor(sourcePath), LevelFileBytes(compiled)});
+  } catch (const FileError& e) {
+    throw LevelIoError(sourcePath + ": " + e.what());
+  }
+  const fs::path scripts = ScriptsFolderOfSource(sourcePath);
+  for (const auto& [number, lines] : compiled.scripts) {
+    files.push_back({(scripts / (std::to_string(number) + ".ORS")).string(), ScriptFileBytes(lines)});
+  }
+  return files;
+}
+
+void SaveLevel(const LevelData& level, const std::string& sourcePath, std::vector<std::string>* warnings) {
+  auto files = SavedFiles(level, sourcePath, warnings);
+  try {
+    WriteFilesAtomically(files);
+  } catch (const std::exception& e) {
+    throw LevelIoError(e.what());
+  }
+}
+
+}  // namespace orch::editor

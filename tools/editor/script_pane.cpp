@@ -1,0 +1,190 @@
+#include "editor/script_pane.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "editor/script_check.h"
+#include "levels/script_lines.h"
+
+namespace orch::editor {
+namespace {
+
+// What each command word does, for the list of commands.
+const char* CommandHint(const std::string& word) {
+  static const std::map<std::string, const char*> hints = {
+      {"SET_X", "X = the number"},        {"SET_Y", "Y = the number"},
+      {"SET_V", "V = the number"},        {"SET_S", "S = the number as text (the title of messages)"},
+      {"SET_T", "T = the number as text"}, {"S_MSG", "shows the text in a message titled S"},
+      {"P_SND", "plays a sound: \\sound\\name.wav"}, {"C_BLK", "the tile at X, Y becomes V"},
+      {"M_FRT", "moves the player to X, Y"}, {"HELTH", "adds V to the player's energy"},
+      {"POINT", "adds V points"},          {"LEVEL", "jumps to level V"},
+      {"O_DOR", "opens the doors of link id V"}, {"S_TIM", "waits V seconds"}};
+  auto it = hints.find(word);
+  return it == hints.end() ? "" : it->second;
+}
+
+}  // namespace
+
+ScriptPane::ScriptPane(LevelDocument* doc, QWidget* parent) : QWidget(parent), doc_(doc) {
+  list_ = new QComboBox(this);
+  list_->setMinimumWidth(140);
+  add_ = new QPushButton(tr("New script"), this);
+  remove_ = new QPushButton(tr("Remove"), this);
+  editor_ = new QPlainTextEdit(this);
+  editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  editor_->setUndoRedoEnabled(false);  // the level's own undo covers every edit
+  editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  problems_ = new QListWidget(this);
+  problems_->setMaximumHeight(110);
+  verdict_ = new QLabel(this);
+  verdict_->setTextFormat(Qt::PlainText);
+  commands_ = new QListWidget(this);
+  commands_->setMaximumHeight(150);
+  for (const std::string& word : levels::ScriptCommandWords()) {
+    auto* item = new QListWidgetItem(QString::fromStdString(word) + "  " + CommandHint(word), commands_);
+    item->setData(Qt::UserRole, QString::fromStdString(word));
+  }
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(list_, 1);
+  top->addWidget(add_);
+  top->addWidget(remove_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(editor_, 1);
+  layout->addWidget(verdict_);
+  layout->addWidget(problems_);
+  layout->addWidget(new QLabel(tr("Commands (double-click to insert):"), this));
+  layout->addWidget(commands_);
+
+  connect(list_, &QComboBox::activated, this, [this](int index) {
+    current_ = list_->itemData(index).toInt();
+    showCurrent();
+  });
+  connect(add_, &QPushButton::clicked, this, [this] {
+    int n = 1;
+    while (doc_->level().scripts.count(n)) ++n;
+    openScript(n);
+  });
+  connect(remove_, &QPushButton::clicked, this, [this] {
+    if (current_ > 0) doc_->setScript(current_, std::nullopt);
+  });
+  connect(editor_, &QPlainTextEdit::textChanged, this, &ScriptPane::textEdited);
+  connect(commands_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { insertCommand(item->data(Qt::UserRole).toString()); });
+  // A problem activated puts the cursor where it lies.
+  connect(problems_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    QTextBlock block = editor_->document()->findBlockByNumber(item->data(Qt::UserRole).toInt() - 1);
+    if (!block.isValid()) return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor,
+                        std::min(item->data(Qt::UserRole + 1).toInt() - 1, block.length() - 1));
+    editor_->setTextCursor(cursor);
+    editor_->setFocus();
+  });
+  connect(doc_, &LevelDocument::scriptsChanged, this, [this](int number) {
+    if (number == -1 || !doc_->level().scripts.count(current_)) {
+      current_ = doc_->level().scripts.empty() ? 0 : doc_->level().scripts.begin()->first;
+    }
+    reloadList();
+    if (number == -1 || number == current_ || current_ == 0) showCurrent();
+  });
+  reloadList();
+  showCurrent();
+}
+
+void ScriptPane::openScript(int number) {
+  if (number < 1) return;
+  if (!doc_->level().scripts.count(number)) doc_->setScript(number, std::vector<std::string>{});
+  current_ = number;
+  reloadList();
+  showCurrent();
+  emit scriptShown(number);
+}
+
+void ScriptPane::reloadList() {
+  const QSignalBlocker block(list_);
+  list_->clear();
+  for (const auto& [number, lines] : doc_->level().scripts) {
+    list_->addItem(tr("script %1").arg(number), number);
+    if (number == current_) list_->setCurrentIndex(list_->count() - 1);
+  }
+  remove_->setEnabled(current_ > 0);
+}
+
+std::vector<std::string> ScriptPane::linesOfEditor() const {
+  std::vector<std::string> lines;
+  const QString text = editor_->toPlainText();
+  if (text.isEmpty()) return lines;
+  for (const QString& line : text.split('\n')) lines.push_back(line.toStdString());
+  // A new line being started at the end is no line of the script yet.
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+void ScriptPane::showCurrent() {
+  auto it = doc_->level().scripts.find(current_);
+  editor_->setEnabled(it != doc_->level().scripts.end());
+  if (it == doc_->level().scripts.end()) {
+    loading_ = true;
+    editor_->clear();
+    loading_ = false;
+    showProblems({});
+    return;
+  }
+  if (linesOfEditor() != it->second) {
+    QString text;
+    for (const std::string& line : it->second) text += QString::fromStdString(line) + "\n";
+    loading_ = true;
+    editor_->setPlainText(text);
+    loading_ = false;
+  }
+  showProblems(it->second);
+}
+
+void ScriptPane::textEdited() {
+  if (loading_ || current_ < 1) return;
+  const std::vector<std::string> lines = linesOfEditor();
+  doc_->setScript(current_, lines);
+  showProblems(lines);
+}
+
+void ScriptPane::showProblems(const std::vector<std::string>& lines) {
+  problems_->clear();
+  int errors = 0;
+  for (const ScriptProblem& p : CheckScript(lines)) {
+    auto* item = new QListWidgetItem(QString::fromStdString(ProblemText(p)), problems_);
+    item->setForeground(p.warning ? QColor(160, 110, 0) : QColor(200, 0, 0));
+    item->setData(Qt::UserRole, p.line);
+    item->setData(Qt::UserRole + 1, p.column);
+    if (!p.warning) ++errors;
+  }
+  if (current_ < 1) {
+    verdict_->setText(tr("No script chosen."));
+  } else if (errors > 0) {
+    verdict_->setText(tr("Script %1 has errors: the level cannot be saved until they are mended.").arg(current_));
+  } else {
+    verdict_->setText(tr("Script %1 compiles.").arg(current_));
+  }
+}
+
+void ScriptPane::insertCommand(const QString& word) {
+  if (current_ < 1) return;
+  QTextCursor cursor = editor_->textCursor();
+  cursor.movePosition(QTextCursor::StartOfBlock);
+  const bool empty = cursor.block().text().isEmpty();
+  cursor.insertText(empty ? word + " " : word + " \n");
+  if (!empty) cursor.movePosition(QTextCursor::PreviousCharacter);
+  editor_->setTextCursor(cursor);
+  editor_->setFocus();
+}
+
+}  // namespace orch::editor

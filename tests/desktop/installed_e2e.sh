@@ -39,7 +39,7 @@ DESTDIR="$work/dest" cmake --install "$build" --prefix /usr >"$work/install.log"
 }
 tree="$work/dest/usr"
 program="$tree/bin/orchardia"
-for path in bin/orchardia bin/orchardia-editor share/orchardia/gfx/Player1.bmp share/orchardia/sound/click.wav \
+for path in bin/orchardia bin/orchardia-editor bin/orch-record-solution share/orchardia/gfx/Player1.bmp share/orchardia/sound/click.wav \
   share/orchardia/midi/tune1.mid share/orchardia/levels/1.Orl share/orchardia/scripts \
   share/applications/org.orchardia.Orchardia.desktop share/metainfo/org.orchardia.Orchardia.metainfo.xml \
   share/icons/hicolor/48x48/apps/orchardia.png share/icons/hicolor/128x128/apps/orchardia.png \

@@ -38,7 +38,7 @@ for needed in 'libsdl2-2\.0-0 (>= ' 'libsdl2-mixer-2\.0-0 (>= ' 'libqt6widgets6 
 done
 
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files"
-for path in ./usr/games/orchardia ./usr/share/orchardia/gfx/Player1.bmp ./usr/share/orchardia/levels/1.Orl \
+for path in ./usr/games/orchardia ./usr/games/orchardia-editor ./usr/games/orch-record-solution ./usr/share/orchardia/gfx/Player1.bmp ./usr/share/orchardia/levels/1.Orl \
   ./usr/share/orchardia/sound/click.wav ./usr/share/orchardia/midi/tune1.mid \
   ./usr/share/applications/org.orchardia.Orchardia.desktop ./usr/share/metainfo/org.orchardia.Orchardia.metainfo.xml \
   ./usr/share/icons/hicolor/48x48/apps/orchardia.png ./usr/share/icons/hicolor/128x128/apps/orchardia.png \

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 
 #include "editor/editor_window.h"
@@ -96,6 +97,29 @@ TEST(PlayPanel, PlayTestSavesTheLevelAndStartsTheGameOnItsLevelFile) {
               (QStringList{"--play-level", stage.Level("try.Orl"), "--scripts", stage.Level("scripts")}));
     EXPECT_EQ(window->play()->status()->text(), c.said);
     EXPECT_TRUE(window->play()->playButton()->isEnabled());
+  }
+}
+
+TEST(PlayPanel, ASourceOpenedWithoutItsLevelFileIsCompiledBeforeItIsPlayed) {
+  // An author opens a source that was never compiled (or was changed in a
+  // text editor since): the game must not be sent to a missing or stale file.
+  for (const bool stale : {false, true}) {
+    Stage stage;
+    stage.Open(0);
+    EditorWindow* window = stage.window.get();
+    const fs::path source = stage.Level("mine.level").toStdString();
+    fs::copy_file(fs::path(ORCH_LEVEL_SOURCE_DIR) / "02-garden-gate.level", source);
+    if (stale) {
+      fs::copy_file(fs::path(ORCH_PROGRAM_DIR) / "levels/1.Orl", stage.Level("mine.Orl").toStdString());
+      fs::last_write_time(stage.Level("mine.Orl").toStdString(), fs::last_write_time(source) - std::chrono::hours(1));
+    }
+    ASSERT_TRUE(window->openPath(QString::fromStdString(source.string())));
+    ASSERT_FALSE(window->document()->modified());
+    window->play()->playButton()->click();
+    EXPECT_EQ(WaitFor(window->play()), 0) << (stale ? "stale" : "missing");
+    EXPECT_GE(fs::last_write_time(stage.Level("mine.Orl").toStdString()), fs::last_write_time(source));
+    EXPECT_EQ(ArgumentsOf(stage.programs.filePath("game")),
+              (QStringList{"--play-level", stage.Level("mine.Orl"), "--scripts", stage.Level("scripts")}));
   }
 }
 

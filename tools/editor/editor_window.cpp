@@ -128,7 +128,13 @@ void EditorWindow::buildDocks() {
   scripts_ = new ScriptPane(&doc_, tabs);
   properties_ = new PropertiesPane(&doc_, setup_.programDir, tabs);
   play_ = new PlayPanel(&doc_, setup_.gamePath, setup_.recorderPath, tabs);
-  play_->ensureSaved = [this] { return !doc_.modified() && !doc_.path().empty() ? true : save(); };
+  // A play-test or a recording runs on the saved files; a source opened
+  // without its level file, or changed since it was compiled, is saved
+  // (and so compiled) first, like a changed one.
+  play_->ensureSaved = [this] {
+    if (doc_.modified() || doc_.path().empty() || !LevelFileIsCurrent(doc_.path())) return save();
+    return true;
+  };
   tabs->addTab(scripts_, tr("Script"));
   tabs->addTab(properties_, tr("Properties"));
   tabs->addTab(play_, tr("Play-test"));

@@ -112,6 +112,14 @@ std::string ScriptsFolderOfSource(const std::string& sourcePath) {
   return (fs::path(sourcePath).parent_path() / "scripts").string();
 }
 
+bool LevelFileIsCurrent(const std::string& sourcePath) {
+  std::error_code error;
+  const auto compiled = fs::last_write_time(LevelFilePathFor(sourcePath), error);
+  if (error) return false;
+  const auto written = fs::last_write_time(sourcePath, error);
+  return !error && compiled >= written;
+}
+
 std::vector<std::pair<std::string, std::string>> SavedFiles(const LevelData& level, const std::string& sourcePath,
                                                             std::vector<std::string>* warnings) {
   CheckFieldsForSource(level, sourcePath);

@@ -41,6 +41,8 @@ std::string SourcePathFor(const std::string& path);
 // name.level -> name.Orl; the scripts folder beside it.
 std::string LevelFilePathFor(const std::string& sourcePath);
 std::string ScriptsFolderOfSource(const std::string& sourcePath);
+// Whether the level file beside a source exists and is not older than it.
+bool LevelFileIsCurrent(const std::string& sourcePath);
 
 // The files a save writes, with their bytes: the source, the level file,
 // and one script file per script. Throws LevelIoError when the level's

@@ -16,20 +16,9 @@ set -euo pipefail
 
 build=$1
 version=$2
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  chmod -R u+w "$work" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "installed e2e: $*" >&2
-  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
-  exit 1
-}
+e2e_name="installed e2e"
+e2e_tidy() { chmod -R u+w "$work" 2>/dev/null || true; }
+source "$(dirname "$0")/../support/e2e_frame.sh"
 
 # --- the install ---
 chmod 755 "$work"
@@ -85,7 +74,6 @@ if [ "$(id -u)" -eq 0 ]; then
   export XAUTHORITY="$work/xauthority"
 fi
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR SDL_VIDEODRIVER
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 
 here=$(dirname "$0")
 source "$here/../../tools/x11_drive.sh"

@@ -9,28 +9,13 @@ set -euo pipefail
 
 program=$1
 setup=$2
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null || true; fi
-  xdotool keyup Right Escape 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 case_name=""
-fail() {
-  echo "one-level e2e [$case_name]: $*" >&2
-  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
-  exit 1
-}
-
-mkdir -p "$work/prog" "$work/config" "$work/data"
-cp "$program" "$work/prog/orchardia"
-"$setup" "$work/prog"
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-unset SDL_VIDEODRIVER
+e2e_name="one-level e2e"
+e2e_tidy() { xdotool keyup Right Escape 2>/dev/null || true; }
+source "$(dirname "$0")/../support/e2e_frame.sh"
+e2e_program_folder "$program" "$setup"
+mkdir -p "$work/data"
+export XDG_DATA_HOME="$work/data"
 
 # wait_game; there is no launcher window to tell apart from the game's.
 source "$(dirname "$0")/../../tools/x11_drive.sh"

@@ -10,29 +10,11 @@ set -euo pipefail
 program=$1
 setup=$2
 version=$3
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "window e2e: $*" >&2
-  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
-  exit 1
-}
-
-mkdir -p "$work/prog" "$work/config"
-cp "$program" "$work/prog/orchardia"
-"$setup" "$work/prog"
-
-export XDG_CONFIG_HOME="$work/config"
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER
-
 here=$(dirname "$0")
+e2e_name="window e2e"
+source "$here/../support/e2e_frame.sh"
+e2e_program_folder "$program" "$setup"
+
 source "$here/../../tools/x11_drive.sh"
 source "$here/game_drive.sh"
 

@@ -8,23 +8,10 @@ set -euo pipefail
 editor=$1
 program_dir=$2
 check=$3
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "editor e2e: $*" >&2
-  [ -f "$work/editor.log" ] && sed 's/^/editor: /' "$work/editor.log" >&2
-  exit 1
-}
-
+e2e_name="editor e2e"
+e2e_log=editor.log
+source "$(dirname "$0")/../support/e2e_frame.sh"
 export XDG_CONFIG_HOME="$work/config" HOME="$work"
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER
 
 # shown_window, wait_window, wait_window_gone
 source "$(dirname "$0")/../../tools/x11_drive.sh"

@@ -57,7 +57,10 @@ source "$(dirname "$0")/../../tools/x11_drive.sh"
 # A fresh X server on a free display; DISPLAY names it.
 start_x() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # -noreset: a server resets when its last client leaves, and a program
+  # that connects during the reset (while xdotool comes and goes looking for
+  # its window) is turned away.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xpid=$!
   for _ in $(seq 200); do
     [ -s "$work/display" ] && break
@@ -65,8 +68,7 @@ start_x() {
   done
   [ -s "$work/display" ] || fail "the X server did not start"
   export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-  # The server named its display; wait until it also takes a client, since a
-  # busy machine may hand the number out a moment before the socket answers.
+  # The server named its display; wait until it also takes a client.
   for _ in $(seq 100); do
     xwininfo -root >/dev/null 2>&1 && return 0
     sleep 0.05

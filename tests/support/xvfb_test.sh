@@ -26,7 +26,9 @@ fi
 
 # xvfb-run -a takes the first free display from 99 up, and two tests that
 # start together can both take the same one; a display drawn at random from
-# a wide range, not locked by a server already, does not meet another.
+# a wide range, not locked by a server already, does not meet another. A
+# server that resets when its last client leaves turns away a program that
+# connects meanwhile, so it never resets.
 display=""
 for _ in $(seq 50); do
   candidate=$((200 + RANDOM % 30000))
@@ -36,4 +38,4 @@ for _ in $(seq 50); do
   fi
 done
 [ -n "$display" ] || { echo "xvfb_test: found no free display" >&2; exit 1; }
-exec xvfb-run -n "$display" -s "-screen 0 $screen" "$@"
+exec xvfb-run -n "$display" -s "-screen 0 $screen -noreset" "$@"

@@ -16,24 +16,14 @@
 
 #include "levels/file_io.h"
 #include "levels/level_file.h"
+#include "levels/role_colour.h"
 
 namespace {
 
 using namespace orch::levels;
 namespace fs = std::filesystem;
 
-QColor RoleColour(int code) {
-  if (code == 0 || (code >= 3 && code <= 7) || code == 57) return QColor(96, 150, 70);
-  if (code == 1) return QColor(120, 90, 60);
-  if (code == 2) return QColor(40, 90, 170);
-  if (code >= 8 && code <= 12) return QColor(250, 230, 80);
-  if (code >= 13 && code <= 47) return QColor(220, 60, 60);
-  if (code >= 48 && code <= 56) return QColor(170, 110, 40);
-  if (code == 58) return QColor(250, 200, 40);
-  if (code >= 59 && code <= 77) return QColor(130, 130, 140);
-  if (code >= 78 && code <= 80) return QColor(200, 60, 200);
-  return QColor(40, 110, 50);
-}
+QColor RoleColour(int code) { return QColor(static_cast<QRgb>(orch::levels::RoleColourRgb(code))); }
 
 QImage DrawLevel(const LevelData& level, const QImage& tileset) {
   QImage picture(kColumns * 16, kRows * 16, QImage::Format_RGB32);

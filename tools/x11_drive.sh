@@ -1,5 +1,5 @@
 # Driving the real program on an X server with xdotool: finding its windows,
-# clicking in the launcher, typing and holding keys. Sourced by the
+# clicking in the launcher, typing and holding keys, quitting. Sourced by the
 # end-to-end tests and the start-up measurement; the caller sets $launcher to
 # the launcher's window id before clicking.
 
@@ -101,4 +101,23 @@ leave_game() {
   xdotool keyup Escape
   sleep 0.5
   [ "$gone" -eq 1 ]
+}
+# Points the launcher's options at a level folder and applies them.
+choose_level_folder() {
+  menu 3
+  click $((8 + 160 + 100)) $((32 + 184 + 9))
+  type_text "$1"
+  click $((8 + 40 + 30)) $((32 + 136 + 6))
+}
+# Quits from the Exit panel and waits up to 10 seconds for the program with
+# the given process id to end; fails when it stays or ends with an error.
+quit_program() {
+  menu 5
+  click $((8 + 32 + 40)) $((32 + 80 + 7))
+  for _ in $(seq 100); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$1" 2>/dev/null; then return 1; fi
+  wait "$1"
 }

@@ -1,6 +1,6 @@
 # More for driving the real program under an X server, on top of
 # tools/x11_drive.sh (which starts, finds and leaves a game): saving a new
-# profile, quitting, the game window's size, and a profile file's exact
+# profile, the game window's size, and a profile file's exact
 # bytes. Sourced by the desktop end-to-end tests after x11_drive.sh; the
 # caller sets $launcher to the launcher's window id.
 
@@ -12,18 +12,6 @@ save_new_profile() {
   click $((8 + 248 + 80)) $((32 + 40 + 9))
   type_text "$1"
   click $((8 + 216 + 30)) $((32 + 144 + 6))
-}
-# Quits from the Exit panel and waits up to 10 seconds for the program with
-# the given process id to end; fails when it stays or ends with an error.
-quit_program() {
-  menu 5
-  click $((8 + 32 + 40)) $((32 + 80 + 7))
-  for _ in $(seq 100); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$1" 2>/dev/null; then return 1; fi
-  wait "$1"
 }
 # The size of a window as "W x H".
 window_size() {

@@ -27,10 +27,7 @@ pid=$!
 launcher=$(wait_window "^Orchardia Launcher$") || fail "the launcher never came up"
 sleep 1
 # Options: the level folder of three 5-point items to the right, applied.
-menu 3
-click $((8 + 160 + 100)) $((32 + 184 + 9))
-type_text "$work/prog/e2e-levels"
-click $((8 + 40 + 30)) $((32 + 136 + 6))
+choose_level_folder "$work/prog/e2e-levels"
 
 new_game "Windowed"
 game=$(wait_game) || fail "the game window never came up"

@@ -13,7 +13,7 @@ source "$(dirname "$0")/../support/e2e_frame.sh"
 e2e_program_folder "$program" "$setup"
 
 # shown_window, wait_window, click, menu, type_text, hold, new_game,
-# wait_game, leave_game
+# wait_game, leave_game, choose_level_folder, quit_program
 source "$(dirname "$0")/../../tools/x11_drive.sh"
 
 "$work/prog/orchardia" >"$work/program.log" 2>&1 &
@@ -23,10 +23,7 @@ launcher=$(wait_window "^Orchardia Launcher$") || fail "the launcher never came 
 sleep 1
 
 # Options: the level folder, applied.
-menu 3
-click $((8 + 160 + 100)) $((32 + 184 + 9))
-type_text "$work/prog/e2e-levels"
-click $((8 + 40 + 30)) $((32 + 136 + 6))
+choose_level_folder "$work/prog/e2e-levels"
 grep -q "e2e-levels" "$work/config/Orchardia/Orchardia.conf" || fail "Apply stored nothing"
 
 # New game.
@@ -58,13 +55,6 @@ actual=$(cat "$saved")
 [ "$(tr -cd '\n' <"$saved" | wc -c)" -eq 1 ] || fail "profile has more than its one line feed"
 
 # Quit.
-menu 5
-click $((8 + 32 + 40)) $((32 + 80 + 7))
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then fail "Quit did not end the program"; fi
-wait "$pid" || fail "the program ended with an error"
+quit_program "$pid" || fail "Quit did not end the program cleanly"
 pid=""
 echo "e2e: launcher, game, profile and quit all worked"

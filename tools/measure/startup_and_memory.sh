@@ -62,13 +62,7 @@ sleep 1.5
 xdotool keyup Escape
 sleep 0.5
 
-menu 5
-click $((8 + 32 + 40)) $((32 + 80 + 7))
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$pid" || true
+quit_program "$pid" || true
 pid=""
 
 awk -v s="$started" -v a="$intro_shown" -v b="$intro_gone" -v c="$launcher_shown" 'BEGIN {

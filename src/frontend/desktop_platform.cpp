@@ -37,6 +37,7 @@ void DesktopPlatform::Yield() {
 }
 
 void DesktopPlatform::MessageBox(const std::string& title, const std::string& text, BoxIcon icon) {
+  if (QuitSignalSeen()) return;  // the program is ending: nobody waits for a click
   QMessageBox box(icon == BoxIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
                   QString::fromLocal8Bit(title.c_str()), QString::fromLocal8Bit(text.c_str()), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);

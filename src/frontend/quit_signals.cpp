@@ -1,6 +1,8 @@
 #include "frontend/quit_signals.h"
 
+#include <QApplication>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <SDL.h>
 
@@ -66,6 +68,12 @@ QuitSignalWatch::QuitSignalWatch(std::function<void()> arrived) : arrived_(std::
     while (read(gPipe[0], bytes, sizeof bytes) > 0) {
     }
     gSeen = true;
+    // A box or dialog that waits for the player would keep the program
+    // waiting after the signal: each one goes, as if dismissed.
+    while (QWidget* waiting = QApplication::activeModalWidget()) {
+      waiting->close();
+      if (QApplication::activeModalWidget() == waiting) waiting->hide();
+    }
     if (arrived_) arrived_();
   });
 }

@@ -38,9 +38,10 @@ int main(int argc, char** argv) {
   if (commandLine.action != orch::CommandLine::Action::Play && !oneLevel) {
     return orch::AnswerCommandLine(commandLine);
   }
-  // A level file that cannot even be read is refused before any window opens.
+  // A level file that cannot even be read, or a scripts folder that is not
+  // there, is refused before any window opens.
   if (oneLevel) {
-    const std::string fault = orch::OneLevelFileFault(commandLine.levelFile);
+    const std::string fault = orch::OneLevelFileFault(commandLine.levelFile, commandLine.scriptDir);
     if (!fault.empty()) {
       std::fprintf(stderr, "orchardia: %s\n", fault.c_str());
       return orch::kOneLevelNotPlayable;
@@ -48,7 +49,10 @@ int main(int argc, char** argv) {
   }
   orch::SetGameWindowFullScreen(!commandLine.window);
   orch::InstallQuitSignals();  // before the sound starts SDL
-  QApplication app(argc, argv);
+  // Qt sees only the program's name: a level file named like one of its own
+  // options (-reverse, -stylesheet) stays a level file.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   QApplication::setApplicationName("Orchardia");
   orch::World();  // the world state exists before any window opens
   std::atexit(LeaveTheGameWindowAtExit);

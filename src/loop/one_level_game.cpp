@@ -23,17 +23,29 @@ std::string FileFault(const std::string& path) {
   return {};
 }
 
+std::string FolderFault(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return "there is no such folder";
+  if (!std::filesystem::is_directory(status)) return "it is not a folder";
+  return {};
+}
+
 std::string CannotPlay(const std::string& path, const std::string& why) { return "cannot play " + path + ": " + why; }
 
 }  // namespace
 
-std::string OneLevelFileFault(const std::string& levelFile) {
-  std::string fault = FileFault(levelFile);
-  return fault.empty() ? fault : CannotPlay(levelFile, fault);
+std::string OneLevelFileFault(const std::string& levelFile, const std::string& scriptDir) {
+  if (std::string fault = FileFault(levelFile); !fault.empty()) return CannotPlay(levelFile, fault);
+  if (scriptDir.empty()) return {};
+  std::string fault = FolderFault(scriptDir);
+  return fault.empty() ? fault : "cannot use the scripts folder " + scriptDir + ": " + fault;
 }
 
 OneLevelGameEnd PlayOneLevelGame(const std::string& levelFile, const std::string& scriptDir, int16_t colourDepth) {
-  if (std::string fault = OneLevelFileFault(levelFile); !fault.empty()) return {kOneLevelNotPlayable, fault};
+  if (std::string fault = OneLevelFileFault(levelFile, scriptDir); !fault.empty()) {
+    return {kOneLevelNotPlayable, fault};
+  }
   WorldState& w = World();
   // What the launcher's Start does for a new game, on the one file.
   w.ColourDepth = colourDepth;
@@ -54,6 +66,9 @@ OneLevelGameEnd PlayOneLevelGame(const std::string& levelFile, const std::string
       w.OneLevelFailure = failure.what();
     }
   }
+  // Nothing of the one file stays for a game after this one.
+  w.LevelFile.clear();
+  w.ScriptDir.clear();
   switch (w.OneLevelOutcome) {
     case OneLevelEnd::Left: return {kOneLevelReached, {}};
     case OneLevelEnd::Unplayable: return {kOneLevelNotPlayable, CannotPlay(levelFile, w.OneLevelFailure)};

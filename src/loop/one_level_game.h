@@ -19,10 +19,12 @@ struct OneLevelGameEnd {
   std::string message;  // for kOneLevelNotPlayable: "cannot play <file>: <why>"
 };
 
-// Why levelFile cannot be played, found without opening any window:
-// "cannot play <file>: there is no such file" and the like; empty when the
-// file can at least be read (the game's loader judges the rest).
-std::string OneLevelFileFault(const std::string& levelFile);
+// Why levelFile cannot be played with the scripts of scriptDir ("" for the
+// program's own), found without opening any window: "cannot play <file>:
+// there is no such file", "cannot use the scripts folder <dir>: there is no
+// such folder" and the like; empty when the file can at least be read (the
+// game's loader judges the rest).
+std::string OneLevelFileFault(const std::string& levelFile, const std::string& scriptDir);
 
 // Plays levelFile, taken as a plain path, with the scripts of scriptDir (""
 // for the program's own scripts folder) at the given colour depth, and

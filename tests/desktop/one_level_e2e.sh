@@ -32,19 +32,23 @@ start_level() {
   sleep 1
   timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
 }
-# Holds a key until the program has ended (at most 20 seconds); sets status
-# to its exit status.
-hold_until_ended() {
+# Waits until the program has ended (at most 20 seconds); sets status to
+# its exit status.
+wait_ended() {
   status=0
-  xdotool keydown "$1"
   for _ in $(seq 400); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done
-  xdotool keyup "$1"
   kill -0 "$pid" 2>/dev/null && fail "the program is still running"
   wait "$pid" || status=$?
   pid=""
+}
+# Holds a key until the program has ended.
+hold_until_ended() {
+  xdotool keydown "$1"
+  wait_ended
+  xdotool keyup "$1"
 }
 
 case_name="exit"
@@ -60,7 +64,7 @@ hold_until_ended Escape
 case_name="SIGTERM"
 start_level
 kill -TERM "$pid"
-hold_until_ended Escape
+wait_ended
 [ "$status" -eq 3 ] || fail "SIGTERM ended the program with status $status, not 3"
 
 case_name="missing file"

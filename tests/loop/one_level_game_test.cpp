@@ -55,6 +55,9 @@ TEST_F(OneLevelGameTest, TheExitEndsTheGameWithStatusZeroAndLoadsNoOtherLevel) {
   EXPECT_EQ(h.fake().passes, 4) << "the pass that reaches the exit is the last";
   EXPECT_FALSE(World().GameWindowLoaded);
   EXPECT_EQ(World().Score, 1) << "the script of the program's own folder ran";
+  // A game started after it plays the numbered levels again.
+  EXPECT_EQ(World().LevelFile, "");
+  EXPECT_EQ(World().ScriptDir, "");
 }
 
 TEST_F(OneLevelGameTest, EscapeOrAClosedWindowEndsWithStatusThree) {
@@ -137,6 +140,25 @@ TEST_F(OneLevelGameTest, AFileThatCannotBePlayedEndsWithStatusOneAndSaysWhy) {
     EXPECT_NE(end.message.find(c.why), std::string::npos) << c.name << ": " << end.message;
     EXPECT_EQ(h.fake().completions, 0) << c.name;
     EXPECT_FALSE(World().GameWindowLoaded) << c.name;
+  }
+}
+
+TEST_F(OneLevelGameTest, AScriptsFolderThatIsNotThereEndsWithStatusOneAndSaysWhy) {
+  // A mistyped folder would leave every trigger of the level without its
+  // script and the author wondering why.
+  level.Write(levelFile);
+  const std::string plainFile = folder + "/notes.txt";
+  WriteFile(plainFile, "not a folder");
+  const struct {
+    std::string dir;
+    const char* why;
+  } cases[] = {{folder + "/scirpts", "there is no such folder"}, {plainFile, "it is not a folder"}};
+  for (const auto& c : cases) {
+    OneLevelGameEnd end = Play({kRight}, c.dir);
+    EXPECT_EQ(end.status, kOneLevelNotPlayable) << c.dir;
+    EXPECT_EQ(end.message, "cannot use the scripts folder " + c.dir + ": " + c.why);
+    EXPECT_EQ(OneLevelFileFault(levelFile, c.dir), end.message);
+    EXPECT_FALSE(World().GameWindowLoaded) << c.dir;
   }
 }
 

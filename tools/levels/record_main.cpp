@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   if (!ReadRequest(argc, argv, request)) return 2;
   const bool oneFile = !request.levelFile.empty();
   if (oneFile) {
-    const std::string fault = orch::OneLevelFileFault(request.levelFile);
+    const std::string fault = orch::OneLevelFileFault(request.levelFile, request.scriptDir);
     if (!fault.empty()) {
       std::fprintf(stderr, "orch-record-solution: %s\n", fault.c_str());
       return 1;
@@ -92,7 +92,9 @@ int main(int argc, char** argv) {
   const std::string& target = request.target;
   const std::string levelName = oneFile ? request.levelFile : "level " + std::to_string(level);
 
-  QApplication app(argc, argv);
+  // Qt sees only the program's name: the paths are ours, whatever they look like.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   QApplication::setApplicationName("Orchardia");
   orch::WorldState& w = orch::World();
   orch::DesktopPlatform desktop;

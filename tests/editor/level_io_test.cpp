@@ -181,5 +181,34 @@ TEST(LevelIo, OpeningABadFileSaysWhatIsWrong) {
   EXPECT_THROW(OpenLevel(dir.filePath("missing.level").toStdString()), LevelIoError);
 }
 
+// Every level of a folder writes its scripts into the same scripts folder, so
+// a new script takes a number that neither this level nor a file there has.
+TEST(LevelIo, ANewScriptTakesANumberNoLevelOfTheFolderUses) {
+  struct Case {
+    const char* source;  // the document's source, in a fresh folder; "" for a level never saved
+    std::vector<int> levelUses;
+    std::vector<int> filesThere;  // <n>.ORS already in the folder's scripts/
+    int expected;
+  } cases[] = {
+      {"", {}, {}, 1},
+      {"", {1, 2, 4}, {}, 3},
+      {"mine.level", {}, {1, 2}, 3},
+      {"mine.level", {3}, {1, 2}, 4},
+      {"16-my-level.level", {}, {}, 1601},
+      {"16-my-level.level", {1602}, {1, 1601}, 1603},
+      {"7.level", {}, {701}, 702},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dir;
+    fs::create_directory(dir.filePath("scripts").toStdString());
+    for (int n : c.filesThere) WriteText(dir.filePath("scripts/%1.ORS").arg(n).toStdString(), "0\r");
+    LevelData level = NewLevel();
+    for (int n : c.levelUses) level.scripts[n] = {"SET_V 1"};
+    const std::string source = *c.source ? dir.filePath(c.source).toStdString() : "";
+    EXPECT_EQ(NewScriptNumber(level, source), c.expected) << c.source << " with " << c.levelUses.size()
+                                                         << " script(s) and " << c.filesThere.size() << " file(s)";
+  }
+}
+
 }  // namespace
 }  // namespace orch::editor

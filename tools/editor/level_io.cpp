@@ -6,6 +6,7 @@
 #include "editor/script_check.h"
 #include "levels/file_io.h"
 #include "levels/level_file.h"
+#include "levels/level_set.h"
 #include "levels/level_source.h"
 
 namespace orch::editor {
@@ -110,6 +111,20 @@ std::string LevelFilePathFor(const std::string& sourcePath) {
 
 std::string ScriptsFolderOfSource(const std::string& sourcePath) {
   return (fs::path(sourcePath).parent_path() / "scripts").string();
+}
+
+int NewScriptNumber(const LevelData& level, const std::string& sourcePath) {
+  const int levelNumber = sourcePath.empty() ? 0 : LevelNumberOfName(fs::path(sourcePath).filename().string());
+  const fs::path scripts = sourcePath.empty() ? fs::path() : fs::path(ScriptsFolderOfSource(sourcePath));
+  const auto taken = [&](int n) {
+    if (level.scripts.count(n)) return true;
+    std::error_code error;
+    return !scripts.empty() && fs::exists(scripts / (std::to_string(n) + ".ORS"), error);
+  };
+  // A level numbered beyond what a script number holds counts from 1.
+  int n = levelNumber > 0 && levelNumber <= 327 ? levelNumber * 100 + 1 : 1;
+  while (taken(n)) ++n;
+  return n;
 }
 
 bool LevelFileIsCurrent(const std::string& sourcePath) {

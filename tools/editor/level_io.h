@@ -41,6 +41,11 @@ std::string SourcePathFor(const std::string& path);
 // name.level -> name.Orl; the scripts folder beside it.
 std::string LevelFilePathFor(const std::string& sourcePath);
 std::string ScriptsFolderOfSource(const std::string& sourcePath);
+// The number a new script of the level takes: one the level does not use and
+// whose <n>.ORS is not yet in the scripts folder of the source (every level
+// of a folder shares it). A source whose name starts with a level number N
+// counts from N * 100 + 1, as the shipped levels do; any other from 1.
+int NewScriptNumber(const LevelData& level, const std::string& sourcePath);
 // Whether the level file beside a source exists and is not older than it.
 bool LevelFileIsCurrent(const std::string& sourcePath);
 

@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "editor/level_io.h"
 #include "editor/script_check.h"
 #include "levels/script_lines.h"
 
@@ -69,11 +70,7 @@ ScriptPane::ScriptPane(LevelDocument* doc, QWidget* parent) : QWidget(parent), d
     current_ = list_->itemData(index).toInt();
     showCurrent();
   });
-  connect(add_, &QPushButton::clicked, this, [this] {
-    int n = 1;
-    while (doc_->level().scripts.count(n)) ++n;
-    openScript(n);
-  });
+  connect(add_, &QPushButton::clicked, this, [this] { openScript(NewScriptNumber(doc_->level(), doc_->path())); });
   connect(remove_, &QPushButton::clicked, this, [this] {
     if (current_ > 0) doc_->setScript(current_, std::nullopt);
   });

@@ -11,8 +11,10 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <filesystem>
+#include <functional>
 
 #include "editor/editor_window.h"
 #include "editor/palette_widget.h"
@@ -197,6 +199,47 @@ TEST_F(EditorWidgets, TheCommandListInsertsAWordAtTheStartOfTheLine) {
   test::Type(pane->editor(), "12");
   ASSERT_TRUE(test::Activate(pane->commands(), "SET_V"));
   EXPECT_EQ(level().scripts.at(3), (std::vector<std::string>{"SET_V ", "12"}));
+}
+
+// The script pane and the property lines keep no undo of their own: the
+// level's undo and redo keys work while they have the focus.
+TEST_F(EditorWidgets, UndoAndRedoKeysReachTheLevelWhileATextBoxHasTheFocus) {
+  window->scripts()->openScript(3);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  struct Box {
+    const char* name;
+    QWidget* widget;
+    std::function<std::string()> text;
+  } boxes[] = {
+      {"script", window->scripts()->editor(),
+       [this] { return level().scripts.at(3).empty() ? std::string() : level().scripts.at(3).front(); }},
+      {"text1", window->properties()->field(TextField::Text1), [this] { return level().text1; }},
+  };
+  const struct {
+    QKeySequence keys;
+    bool undo;
+  } presses[] = {{QKeySequence(Qt::CTRL | Qt::Key_Z), true},
+                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false},
+                 {QKeySequence(Qt::CTRL | Qt::Key_Z), true},
+                 {QKeySequence(Qt::CTRL | Qt::Key_Y), false}};
+  for (const Box& box : boxes) {
+    box.widget->setFocus();
+    QUndoStack* stack = window->document()->undoStack();
+    const std::string before = box.text();
+    const int stepBefore = stack->index();
+    test::Type(box.widget, "9");
+    const std::string typed = box.text();
+    ASSERT_NE(typed, before) << box.name;
+    // The level's own steps go back and forth: no new edit that merely
+    // types the old text again.
+    for (const auto& press : presses) {
+      QTest::keySequence(box.widget, press.keys);
+      const std::string after = press.keys.toString().toStdString();
+      EXPECT_EQ(box.text(), press.undo ? before : typed) << box.name << " after " << after;
+      EXPECT_EQ(stack->index(), press.undo ? stepBefore : stepBefore + 1) << box.name << " after " << after;
+    }
+  }
 }
 
 TEST_F(EditorWidgets, TheHudLinesWarnOfCharactersTheFontLacks) {

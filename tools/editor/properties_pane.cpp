@@ -13,6 +13,7 @@
 
 #include "audio/audio_out.h"
 #include "display/compose.h"
+#include "editor/undo_keys.h"
 #include "levels/level_source.h"
 
 namespace orch::editor {
@@ -78,6 +79,7 @@ PropertiesPane::PropertiesPane(LevelDocument* doc, const QString& programDir, QW
   for (const auto& [f, label] : texts) {
     auto* edit = new QLineEdit(this);
     fields_[static_cast<int>(f)] = edit;
+    LetUndoKeysThrough(edit);  // the level's undo, not the line's own
     form->addRow(label, edit);
     connect(edit, &QLineEdit::textEdited, this, [this, f = f](const QString& text) {
       doc_->setField(f, text.toStdString());

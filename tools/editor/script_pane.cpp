@@ -13,6 +13,7 @@
 
 #include "editor/level_io.h"
 #include "editor/script_check.h"
+#include "editor/undo_keys.h"
 #include "levels/script_lines.h"
 
 namespace orch::editor {
@@ -42,6 +43,7 @@ ScriptPane::ScriptPane(LevelDocument* doc, QWidget* parent) : QWidget(parent), d
   editor_ = new QPlainTextEdit(this);
   editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   editor_->setUndoRedoEnabled(false);  // the level's own undo covers every edit
+  LetUndoKeysThrough(editor_);
   editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
   problems_ = new QListWidget(this);
   problems_->setMaximumHeight(110);

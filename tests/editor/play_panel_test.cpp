@@ -64,10 +64,10 @@ struct Stage {
   QTemporaryDir levels;
   std::unique_ptr<EditorWindow> window;
 
-  void Open(int gameStatus, const QString& recorderExtra = QString()) {
+  void Open(int gameStatus, const QString& recorderExtra = QString(), const QString& gameExtra = QString()) {
     EditorSetup setup;
     setup.programDir = ORCH_PROGRAM_DIR;
-    setup.gamePath = FakeProgram(programs, "game", gameStatus);
+    setup.gamePath = FakeProgram(programs, "game", gameStatus, gameExtra);
     setup.recorderPath = FakeProgram(programs, "recorder", 0, recorderExtra);
     window = std::make_unique<EditorWindow>(setup);
     window->showError = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
@@ -153,6 +153,31 @@ TEST(PlayPanel, RecordingWritesTheSolutionBesideTheLevelAndTheFiguresShowIt) {
   EXPECT_EQ(window->play()->status()->text(), "The solution is recorded.");
   EXPECT_TRUE(window->play()->figures()->toPlainText().contains("solution: 5 passes"))
       << window->play()->figures()->toPlainText().toStdString();
+}
+
+TEST(PlayPanel, ClosingWhileTheGameRunsAsksAndStaysOpenUnlessTheAuthorAgrees) {
+  Stage stage;
+  stage.Open(0, QString(), "sleep 30");
+  EditorWindow* window = stage.window.get();
+  window->show();
+  int asked = 0;
+  bool agree = false;
+  window->askToStopRunning = [&] {
+    ++asked;
+    return agree;
+  };
+  EXPECT_TRUE(window->close()) << "nothing runs: the window closes without asking";
+  EXPECT_EQ(asked, 0);
+  window->show();
+  window->play()->playButton()->click();
+  ASSERT_TRUE(window->play()->running());
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->play()->running()) << "the game was stopped although the author said no";
+  agree = true;
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(asked, 2);
 }
 
 TEST(PlayPanel, AMissingGameIsToldNotStarted) {

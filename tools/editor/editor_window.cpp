@@ -49,6 +49,15 @@ EditorWindow::EditorWindow(const EditorSetup& setup, QWidget* parent) : QMainWin
                                         tr("Levels (*.level *.Orl);;Level sources (*.level);;Level files (*.Orl)"),
                                         nullptr, QFileDialog::DontUseNativeDialog);
   };
+  askToStopRunning = [this] {
+    QMessageBox box(QMessageBox::Warning, tr("Level editor"),
+                    tr("The game is still running a play-test or a recording. Closing the editor stops it. Close "
+                       "anyway?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+  };
   showError = [this](const QString& text) { PlainMessage(this, QMessageBox::Warning, tr("Level editor"), text); };
 
   doc_.reset(NewLevel(), "");
@@ -307,6 +316,11 @@ bool EditorWindow::maybeSave() {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
+  // The play panel stops the game when the window goes: never unasked.
+  if (play_->running() && !askToStopRunning()) {
+    event->ignore();
+    return;
+  }
   if (maybeSave()) {
     event->accept();
   } else {

@@ -56,6 +56,8 @@ class EditorWindow : public QMainWindow {
   std::function<QString()> askSavePath;
   std::function<QString()> askOpenPath;
   std::function<void(const QString&)> showError;
+  // Whether the running play-test or recording may be stopped (on close).
+  std::function<bool()> askToStopRunning;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

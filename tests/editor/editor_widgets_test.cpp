@@ -14,14 +14,17 @@
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "editor/editor_window.h"
+#include "editor/level_io.h"
 #include "editor/palette_widget.h"
 #include "editor/properties_pane.h"
 #include "editor/script_pane.h"
 #include "editor_drive.h"
 #include "frontend/qt_app.h"
+#include "levels/level_source.h"
 
 namespace orch::editor {
 namespace {
@@ -37,6 +40,7 @@ class EditorWidgets : public ::testing::Test {
     setup.programDir = ORCH_PROGRAM_DIR;
     window = std::make_unique<EditorWindow>(setup);
     window->showError = [this](const QString& text) { errors << text; };
+    window->showNote = [this](const QString& text) { notes << text; };
     window->show();
   }
 
@@ -56,6 +60,7 @@ class EditorWidgets : public ::testing::Test {
 
   std::unique_ptr<EditorWindow> window;
   QStringList errors;
+  QStringList notes;
 };
 
 TEST_F(EditorWidgets, PaintingACellWithThePaletteAndUndoingIt) {
@@ -277,6 +282,21 @@ TEST_F(EditorWidgets, ListeningToTheMusicStartsAndStopsIt) {
   props->listen()->click();
   EXPECT_FALSE(props->musicPlaying());
   EXPECT_EQ(props->listen()->text(), "Listen");
+}
+
+TEST_F(EditorWidgets, OpeningAHandWrittenSourceWarnsThatSavingDropsItsComments) {
+  QTemporaryDir dir;
+  const std::string canonical = levels::WriteLevelSource(NewLevel());
+  for (const auto& [name, text] : {std::pair{"plain.level", canonical}, {"mine.level", "# my level\n" + canonical}}) {
+    std::ofstream(dir.filePath(name).toStdString(), std::ios::binary) << text;
+  }
+  ASSERT_TRUE(window->openPath(dir.filePath("plain.level")));
+  EXPECT_TRUE(notes.isEmpty()) << notes.join(" | ").toStdString();
+  ASSERT_TRUE(window->openPath(dir.filePath("mine.level")));
+  ASSERT_EQ(notes.size(), 1);
+  EXPECT_TRUE(notes[0].contains("comments")) << notes[0].toStdString();
+  EXPECT_TRUE(window->statusBar()->currentMessage().contains("comments"))
+      << window->statusBar()->currentMessage().toStdString();
 }
 
 TEST_F(EditorWidgets, ClosingWithUnsavedChangesAsks) {

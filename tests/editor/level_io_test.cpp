@@ -11,6 +11,7 @@
 #include "editor/level_io.h"
 #include "levels/file_io.h"
 #include "levels/level_file.h"
+#include "levels/level_source.h"
 
 namespace orch::editor {
 namespace {
@@ -179,6 +180,29 @@ TEST(LevelIo, OpeningABadFileSaysWhatIsWrong) {
     }
   }
   EXPECT_THROW(OpenLevel(dir.filePath("missing.level").toStdString()), LevelIoError);
+}
+
+TEST(LevelIo, AHandWrittenSourceIsToldApartFromTheCanonicalOne) {
+  QTemporaryDir dir;
+  const std::string canonical = levels::WriteLevelSource(NewLevel());
+  const struct {
+    const char* name;
+    std::string text;
+    bool isCanonical;
+  } cases[] = {
+      {"canonical.level", canonical, true},
+      {"commented.level", "# my first level\n" + canonical, false},
+      {"blank.level", "\n" + canonical, false},
+      {"reordered.level", "font: amber\n" + canonical.substr(0, canonical.find("font: amber\n")) +
+                              canonical.substr(canonical.find("font: amber\n") + 12),
+       false},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir.filePath(c.name).toStdString();
+    WriteText(path, c.text);
+    const LevelData level = OpenLevel(path);
+    EXPECT_EQ(SourceIsCanonical(path, level), c.isCanonical) << c.name;
+  }
 }
 
 // Every level of a folder writes its scripts into the same scripts folder, so

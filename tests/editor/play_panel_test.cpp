@@ -71,6 +71,7 @@ struct Stage {
     setup.recorderPath = FakeProgram(programs, "recorder", 0, recorderExtra);
     window = std::make_unique<EditorWindow>(setup);
     window->showError = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
+    window->showNote = [](const QString& text) { ADD_FAILURE() << text.toStdString(); };
     window->askSavePath = [this] { return levels.filePath("try.level"); };
   }
   QString Level(const char* name) const { return levels.filePath(name); }

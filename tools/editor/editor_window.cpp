@@ -59,6 +59,7 @@ EditorWindow::EditorWindow(const EditorSetup& setup, QWidget* parent) : QMainWin
     return box.exec() == QMessageBox::Yes;
   };
   showError = [this](const QString& text) { PlainMessage(this, QMessageBox::Warning, tr("Level editor"), text); };
+  showNote = [this](const QString& text) { PlainMessage(this, QMessageBox::Information, tr("Level editor"), text); };
 
   doc_.reset(NewLevel(), "");
   pictures_.load(setup_.programDir, QString::fromStdString(doc_.level().tileset));
@@ -257,17 +258,31 @@ void EditorWindow::newLevel() {
 
 bool EditorWindow::openPath(const QString& path) {
   std::vector<std::string> warnings;
+  bool handWritten = false;
   try {
     const LevelData level = OpenLevel(path.toStdString(), &warnings);
     // A level file is saved as a source beside it, never over itself.
     const std::string source = SourcePathFor(path.toStdString());
     const bool isSource = source == path.toStdString();
+    handWritten = isSource && !SourceIsCanonical(source, level);
     doc_.reset(level, isSource ? source : "");
   } catch (const LevelIoError& e) {
     showError(tr("The level cannot be opened.\n\n%1").arg(QString::fromStdString(e.what())));
     return false;
   }
   play_->refreshFigures();
+  if (handWritten) {
+    const QString note = tr("Saving rewrites %1 in the canonical form: its comments, blank lines and own layout "
+                            "are not kept.")
+                             .arg(QFileInfo(path).fileName());
+    statusBar()->showMessage(note);
+    showNote(warnings.empty() ? note
+                              : tr("%1\n\nOpened with %2 warning(s): %3")
+                                    .arg(note)
+                                    .arg(warnings.size())
+                                    .arg(QString::fromStdString(warnings.front())));
+    return true;
+  }
   statusBar()->showMessage(warnings.empty() ? tr("Opened %1").arg(path)
                                             : tr("Opened with %1 warning(s): %2")
                                                   .arg(warnings.size())

@@ -56,6 +56,7 @@ class EditorWindow : public QMainWindow {
   std::function<QString()> askSavePath;
   std::function<QString()> askOpenPath;
   std::function<void(const QString&)> showError;
+  std::function<void(const QString&)> showNote;
   // Whether the running play-test or recording may be stopped (on close).
   std::function<bool()> askToStopRunning;
 

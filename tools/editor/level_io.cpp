@@ -98,6 +98,14 @@ LevelData OpenLevel(const std::string& path, std::vector<std::string>* warnings)
   }
 }
 
+bool SourceIsCanonical(const std::string& path, const LevelData& level) {
+  try {
+    return ReadWholeFile(path) == WriteLevelSource(level);
+  } catch (const std::exception&) {
+    return true;  // nothing there to lose
+  }
+}
+
 std::string SourcePathFor(const std::string& path) {
   if (path.empty()) return path;
   fs::path p(path);

@@ -35,6 +35,11 @@ std::string ScriptsFolderFor(const std::string& levelFilePath);
 // Reads a .level or a .Orl. Warnings of the reader go to warnings.
 LevelData OpenLevel(const std::string& path, std::vector<std::string>* warnings = nullptr);
 
+// Whether the source at path is already what a save writes for level (read
+// from it): a hand-written one with comments, blank lines or its own layout
+// is not, and a save rewrites it without them.
+bool SourceIsCanonical(const std::string& path, const LevelData& level);
+
 // The source path a save writes for a document: the path itself for a
 // .level, the same name with .level for anything else.
 std::string SourcePathFor(const std::string& path);

@@ -155,6 +155,13 @@ TEST(LevelIo, ATargetThatCannotBeReplacedLeavesEveryFileAsItWas) {
   EXPECT_EQ(left, (std::vector<std::string>{"keep.Orl", "keep.level"}));
 }
 
+// The level file of a new level with one text field changed.
+std::string WithField(TextField field, const std::string& value) {
+  LevelData level = NewLevel();
+  FieldOf(level, field) = value;
+  return levels::LevelFileBytes(level);
+}
+
 TEST(LevelIo, OpeningABadFileSaysWhatIsWrong) {
   QTemporaryDir dir;
   struct Case {
@@ -165,6 +172,10 @@ TEST(LevelIo, OpeningABadFileSaysWhatIsWrong) {
       {"broken.level", "text1: A\nwhat: B\n", "broken.level:2:1: unknown field"},
       {"short.Orl", "\"a\rb\r\"", "short.Orl: "},
       {"crlf.Orl", levels::LevelFileBytes(NewLevel()), "crlf.Orl: field 2 (text1) holds a line feed"},
+      // The game reads tilesets, fonts and music only below gfx and midi.
+      {"tileset.Orl", WithField(TextField::Tileset, "../../x"), "tileset.Orl: field 4 (tileset) climbs out"},
+      {"music.Orl", WithField(TextField::Music, "tunes/../../../x"), "music.Orl: field 5 (music) climbs out"},
+      {"font.Orl", WithField(TextField::Font, "..\\x"), "font.Orl: field 7 (font) climbs out"},
   };
   // Fields ended by CR LF: a line feed opens every field after the first.
   std::string& crlf = cases[2].bytes;

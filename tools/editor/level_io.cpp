@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "editor/script_check.h"
+#include "game/paths.h"
 #include "levels/file_io.h"
 #include "levels/level_file.h"
 #include "levels/level_set.h"
@@ -60,6 +61,12 @@ void CheckFieldsForSource(const LevelData& level, const std::string& path) {
         throw LevelIoError(where + "control character, which a level cannot keep");
       }
       if (c == '"') throw LevelIoError(where + "double quote, which the level file cannot hold");
+    }
+    // The game reads the tileset, music and font only below gfx and midi.
+    const bool isName = texts[f] == &level.tileset || texts[f] == &level.music || texts[f] == &level.font;
+    if (isName && !StaysInProgramDir(*texts[f])) {
+      throw LevelIoError(path + ": field " + std::to_string(f + 1) + " (" + names[f] + ") climbs out of its folder (\"" +
+                         *texts[f] + "\"): no part of it may be \"..\"");
     }
   }
 }

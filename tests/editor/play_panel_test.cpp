@@ -181,6 +181,19 @@ TEST(PlayPanel, ClosingWhileTheGameRunsAsksAndStaysOpenUnlessTheAuthorAgrees) {
   EXPECT_EQ(asked, 2);
 }
 
+// Nothing reads what the game prints: it goes nowhere rather than piling
+// up in the editor for as long as the game runs.
+TEST(PlayPanel, TheGamesStandardOutputGoesNowhere) {
+  Stage stage;
+  stage.Open(0, QString(), "out=$(readlink /proc/$$/fd/1); printf '%s\\n' \"$out\" > \"$0.stdout\"");
+  EditorWindow* window = stage.window.get();
+  window->play()->playButton()->click();
+  EXPECT_EQ(WaitFor(window->play()), 0);
+  QFile out(stage.programs.filePath("game.stdout"));
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(out.readAll()).trimmed(), "/dev/null");
+}
+
 TEST(PlayPanel, AMissingGameIsToldNotStarted) {
   Stage stage;
   stage.Open(0);

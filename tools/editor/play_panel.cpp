@@ -107,6 +107,9 @@ void PlayPanel::start(const QString& program, const QStringList& arguments, bool
   QDir().mkpath(QString::fromStdString(ScriptsFolderOfSource(doc_->path())));
   process_ = new QProcess(this);
   process_->setProcessChannelMode(QProcess::SeparateChannels);
+  // Only the errors are read (to tell the author why the game failed); what
+  // the game prints goes nowhere instead of piling up while it runs.
+  process_->setStandardOutputFile(QProcess::nullDevice());
   play_->setEnabled(false);
   record_->setEnabled(false);
   status_->setText(recording ? tr("Recording: play the level to its exit.") : tr("Playing the level..."));

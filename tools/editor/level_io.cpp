@@ -5,6 +5,7 @@
 
 #include "editor/script_check.h"
 #include "game/paths.h"
+#include "game/tiles.h"
 #include "levels/file_io.h"
 #include "levels/level_file.h"
 #include "levels/level_set.h"
@@ -23,11 +24,11 @@ LevelData NewLevel() {
   for (int x = 0; x < kColumns; ++x) {
     for (int y = 0; y < kRows; ++y) {
       const bool edge = x == 0 || y == 0 || x == kColumns - 1 || y == kRows - 1;
-      level.tiles[x][y] = edge ? 1 : 0;
+      level.tiles[x][y] = edge ? TILE_WALL : TILE_FLOOR;
     }
   }
-  level.tiles[1][1] = 5;
-  level.tiles[kColumns - 2][kRows - 2] = 8;
+  level.tiles[1][1] = TILE_PLAYER_START;
+  level.tiles[kColumns - 2][kRows - 2] = 8;  // the first exit picture
   return level;
 }
 
@@ -81,21 +82,15 @@ LevelData OpenLevel(const std::string& path, std::vector<std::string>* warnings)
     throw LevelIoError(e.what());
   }
   if (IsLevelFile(path)) {
+    // Read once: with the scripts of the folder beside it when there is one.
+    const std::string scripts = ScriptsFolderFor(path);
     LevelData level;
     try {
-      level = ParseLevelFile(bytes);
-    } catch (const FileError& e) {
+      level = scripts.empty() ? ParseLevelFile(bytes) : ReadCompiledLevel(path, scripts, warnings);
+    } catch (const std::exception& e) {
       throw LevelIoError(path + ": " + e.what());
     }
     CheckFieldsForSource(level, path);
-    const std::string scripts = ScriptsFolderFor(path);
-    if (!scripts.empty()) {
-      try {
-        level = ReadCompiledLevel(path, scripts, warnings);
-      } catch (const FileError& e) {
-        throw LevelIoError(path + ": " + e.what());
-      }
-    }
     return level;
   }
   try {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "editor/tile_names.h"
+#include "game/tiles.h"
 
 namespace orch::editor {
 
@@ -87,10 +88,14 @@ void MapView::paintEvent(QPaintEvent*) {
   for (int x = 0; x < kColumns; ++x) {
     for (int y = 0; y < kRows; ++y) {
       const int code = level.tiles[x][y];
-      const char* mark = code == 5 ? "P" : code == 78 ? "A" : code == 79 ? "V" : code == 80 ? "Z" : nullptr;
+      const char* mark = code == TILE_PLAYER_START   ? "P"
+                         : code == TILE_DRONE0_START ? "A"
+                         : code == TILE_DRONE1_START ? "V"
+                         : code == TILE_DRONE2_START ? "Z"
+                                                     : nullptr;
       if (!mark) continue;
       const QRect r(x * size, y * size, size, size);
-      p.setPen(QPen(code == 5 ? QColor(255, 255, 255) : QColor(255, 80, 255), 2));
+      p.setPen(QPen(code == TILE_PLAYER_START ? QColor(255, 255, 255) : QColor(255, 80, 255), 2));
       p.drawRect(r.adjusted(1, 1, -1, -1));
       p.drawText(r, Qt::AlignCenter, QString::fromLatin1(mark));
     }

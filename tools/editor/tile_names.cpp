@@ -1,5 +1,7 @@
 #include "editor/tile_names.h"
 
+#include "game/tiles.h"
+
 namespace orch::editor {
 
 std::string RoleName(int16_t code) {
@@ -46,7 +48,7 @@ std::vector<int16_t> PaletteCodes() {
   return codes;
 }
 
-bool IsKeyCode(int16_t code) { return code == 58; }
-bool IsDoorCode(int16_t code) { return code == 48; }
+bool IsKeyCode(int16_t code) { return code == TILE_KEY; }
+bool IsDoorCode(int16_t code) { return code == TILE_CLOSED_DOOR; }
 
 }  // namespace orch::editor

@@ -74,6 +74,12 @@ TEST_F(EditorWidgets, PaintingACellWithThePaletteAndUndoingIt) {
   EXPECT_EQ(level().tiles[12][3], 2);
   window->document()->undoStack()->undo();
   EXPECT_EQ(level().tiles[10][3], 0);
+  // A pointer that jumps cells between two events still paints the cells
+  // between, in the same stroke.
+  test::Drag(map, map->centreOf({10, 8}), {map->centreOf({16, 8})});
+  for (int x = 10; x <= 16; ++x) EXPECT_EQ(level().tiles[x][8], 2) << x;
+  window->document()->undoStack()->undo();
+  EXPECT_EQ(level().tiles[13][8], 0);
   EXPECT_EQ(level().tiles[12][3], 0);
   EXPECT_EQ(level().tiles[5][6], 2);
   window->document()->undoStack()->undo();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "editor/paint_tools.h"
 #include "editor/level_io.h"
@@ -66,6 +67,48 @@ TEST(PaintTools, RectangleTakesCornersInAnyOrderAndStaysInTheMap) {
   LevelData level = Blank();
   level.tiles[3][3] = 1;
   EXPECT_EQ(RectangleCells(level, LayerKind::Tiles, {2, 2}, {4, 4}, 1).size(), 8u);
+}
+
+// A drag's events can come cells apart; the pencil fills in the cells
+// between with a walk whose every step shares a side with the last.
+TEST(PaintTools, ADraggedPencilPaintsAGaplessSideJoinedLineToThePointer) {
+  struct Case {
+    MapCell from, to;
+    int cells;  // painted, the first cell left out and the map's edge clipped
+  } cases[] = {
+      {{3, 3}, {9, 3}, 6},      // across
+      {{9, 3}, {3, 3}, 6},      // back
+      {{5, 2}, {5, 12}, 10},    // down
+      {{2, 2}, {7, 7}, 10},     // slantwise
+      {{20, 20}, {17, 5}, 18},  // steep, up and left
+      {{4, 4}, {4, 4}, 0},      // the same cell
+      {{37, 10}, {42, 13}, 3},   // past the right edge: only the cells inside
+      {{-3, 5}, {1, 5}, 2},     // back into the map from outside
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from.column << "," << c.from.row << " to " << c.to.column << "," << c.to.row);
+    LevelData level = Blank();
+    auto changes = PencilLineCells(level, LayerKind::Tiles, c.from, c.to, 1);
+    EXPECT_EQ(static_cast<int>(changes.size()), c.cells);
+    Apply(level, changes);
+    EXPECT_EQ(Count(level.tiles, 1), c.cells) << "a cell was painted twice";
+    if (InMap(c.to) && !(c.from == c.to)) {
+      EXPECT_EQ(level.tiles[c.to.column][c.to.row], 1);
+    }
+    MapCell last = c.from;
+    for (const CellChange& change : changes) {
+      if (InMap(last)) {
+        EXPECT_EQ(std::abs(change.cell.column - last.column) + std::abs(change.cell.row - last.row), 1)
+            << "a step from " << last.column << "," << last.row << " to " << change.cell.column << ","
+            << change.cell.row << " leaves a gap";
+      }
+      last = change.cell;
+    }
+  }
+  // Cells that already hold the value are left out of the edit.
+  LevelData level = Blank();
+  level.tiles[5][3] = 1;
+  EXPECT_EQ(PencilLineCells(level, LayerKind::Tiles, {3, 3}, {7, 3}, 1).size(), 3u);
 }
 
 TEST(PaintTools, FillStopsAtOtherValuesAndDoesNotLeakThroughCorners) {

@@ -171,6 +171,7 @@ void MapView::useTool(MapCell cell) {
   switch (tool_) {
     case Tool::Pencil:
       ++stroke_;
+      lastPencil_ = cell;
       doc_->editCells(PencilCells(level, layer_, cell, value_), tr("Pencil"), stroke_);
       break;
     case Tool::Rectangle:
@@ -236,8 +237,9 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
   const MapCell cell = cellAt(event->position().toPoint());
   emit hovered(describe(cell));
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
-  if (tool_ == Tool::Pencil) {
-    doc_->editCells(PencilCells(doc_->level(), layer_, cell, value_), tr("Pencil"), stroke_);
+  if (tool_ == Tool::Pencil && !(cell == lastPencil_)) {
+    doc_->editCells(PencilLineCells(doc_->level(), layer_, lastPencil_, cell, value_), tr("Pencil"), stroke_);
+    lastPencil_ = cell;
   } else if (tool_ == Tool::Rectangle && InMap(cell) && !(cell == current_)) {
     current_ = cell;
     update();

@@ -81,6 +81,7 @@ class MapView : public QWidget {
   LayerKind layer_ = LayerKind::Tiles;
   int16_t value_ = 1;
   int stroke_ = 0;
+  MapCell lastPencil_;  // where the pointer was at the stroke's last event
   bool dragging_ = false;
   MapCell anchor_;
   MapCell current_;

@@ -1,6 +1,7 @@
 #include "editor/paint_tools.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "editor/tile_names.h"
@@ -31,6 +32,32 @@ std::vector<CellChange> PencilCells(const LevelData& level, LayerKind kind, MapC
   const int16_t before = LayerOf(level, kind)[cell.column][cell.row];
   if (before == value) return {};
   return {CellChange{kind, cell, before, value}};
+}
+
+std::vector<CellChange> PencilLineCells(const LevelData& level, LayerKind kind, MapCell from, MapCell to,
+                                        int16_t value) {
+  const int dx = std::abs(to.column - from.column), dy = std::abs(to.row - from.row);
+  const int sx = to.column < from.column ? -1 : 1, sy = to.row < from.row ? -1 : 1;
+  // err weighs the steps taken across against those taken down; each step
+  // goes the way that keeps the walk closest to the straight line.
+  int err = 0, across = 0, down = 0;
+  MapCell cell = from;
+  std::vector<CellChange> changes;
+  while (across < dx || down < dy) {
+    const bool goAcross = down == dy || (across < dx && std::abs(err + dy) <= std::abs(err - dx));
+    if (goAcross) {
+      cell.column += sx;
+      err += dy;
+      ++across;
+    } else {
+      cell.row += sy;
+      err -= dx;
+      ++down;
+    }
+    auto one = PencilCells(level, kind, cell, value);
+    changes.insert(changes.end(), one.begin(), one.end());
+  }
+  return changes;
 }
 
 std::vector<CellChange> RectangleCells(const LevelData& level, LayerKind kind, MapCell a, MapCell b, int16_t value) {

@@ -36,6 +36,13 @@ const Layer& LayerOf(const LevelData& level, LayerKind kind);
 // One cell set to value; nothing when it already holds it or lies outside.
 std::vector<CellChange> PencilCells(const LevelData& level, LayerKind kind, MapCell cell, int16_t value);
 
+// The cells a pencil dragged from one cell to another passes over, the first
+// left out, each sharing a side with the one before: a pointer moved faster
+// than the events come still paints a line without gaps, and a wall drawn
+// slantwise has no corner a player could slip through.
+std::vector<CellChange> PencilLineCells(const LevelData& level, LayerKind kind, MapCell from, MapCell to,
+                                        int16_t value);
+
 // Every cell of the rectangle spanned by two corners (in any order),
 // clipped to the map.
 std::vector<CellChange> RectangleCells(const LevelData& level, LayerKind kind, MapCell a, MapCell b, int16_t value);

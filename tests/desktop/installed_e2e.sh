@@ -32,7 +32,8 @@ for path in bin/orchardia bin/orchardia-editor bin/orch-record-solution share/or
   share/orchardia/midi/tune1.mid share/orchardia/levels/1.Orl share/orchardia/scripts \
   share/applications/org.orchardia.Orchardia.desktop share/metainfo/org.orchardia.Orchardia.metainfo.xml \
   share/icons/hicolor/48x48/apps/orchardia.png share/icons/hicolor/128x128/apps/orchardia.png \
-  share/icons/hicolor/256x256/apps/orchardia.png share/man/man6/orchardia.6.gz; do
+  share/icons/hicolor/256x256/apps/orchardia.png share/man/man6/orchardia.6.gz \
+  share/man/man6/orchardia-editor.6.gz share/man/man6/orch-record-solution.6.gz; do
   [ -e "$tree/$path" ] || fail "the install has no $path"
 done
 [ ! -e "$tree/share/orchardia/profiles" ] || fail "the install ships a profiles folder"
@@ -49,6 +50,9 @@ env -u DISPLAY "$program" --no-such-option >"$work/out" 2>"$work/err" || code=$?
 [ "$code" -eq 2 ] || fail "an unknown option ended with $code, not 2"
 grep -q "Unknown option 'no-such-option'" "$work/err" || fail "an unknown option is not named: $(cat "$work/err")"
 grep -q "Usage:" "$work/err" || fail "an unknown option shows no usage"
+editor_version=$(env -u DISPLAY "$tree/bin/orchardia-editor" --version)
+[ "$editor_version" = "Orchardia level editor $version" ] || fail "the editor's --version says $editor_version"
+env -u DISPLAY "$tree/bin/orch-record-solution" --help | grep -q -- "--level-file" || fail "the recorder's --help does not name --level-file"
 
 # --- the player ---
 # A second, unpacked copy: the program with its data beside it, as a build

@@ -42,7 +42,8 @@ for path in ./usr/games/orchardia ./usr/games/orchardia-editor ./usr/games/orch-
   ./usr/share/orchardia/sound/click.wav ./usr/share/orchardia/midi/tune1.mid \
   ./usr/share/applications/org.orchardia.Orchardia.desktop ./usr/share/metainfo/org.orchardia.Orchardia.metainfo.xml \
   ./usr/share/icons/hicolor/48x48/apps/orchardia.png ./usr/share/icons/hicolor/128x128/apps/orchardia.png \
-  ./usr/share/icons/hicolor/256x256/apps/orchardia.png ./usr/share/man/man6/orchardia.6.gz \
+  ./usr/share/icons/hicolor/256x256/apps/orchardia.png ./usr/share/man/man6/orchardia.6.gz ./usr/share/man/man6/orchardia-editor.6.gz \
+  ./usr/share/man/man6/orch-record-solution.6.gz \
   ./usr/share/doc/orchardia/copyright ./usr/share/doc/orchardia/changelog.gz; do
   grep -qxF "$path" "$work/files" || fail "the package has no $path"
 done

@@ -2,14 +2,30 @@
 // and finds the game's pictures, fonts and music as the game does.
 //
 //   orchardia-editor [<level source or level file>]
+//   orchardia-editor --help | --version
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
+#include <cstdio>
+
+#include "editor/editor_command_line.h"
 #include "editor/editor_window.h"
 #include "frontend/program_folders.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QFile::decodeName(argv[i]);
+  const orch::editor::EditorCommandLine commandLine = orch::editor::ReadEditorCommandLine(arguments);
+  if (commandLine.action != orch::editor::EditorCommandLine::Action::Edit) {
+    std::fputs(commandLine.out.c_str(), stdout);
+    std::fputs(commandLine.err.c_str(), stderr);
+    return commandLine.exitCode;
+  }
+
+  // Qt sees the program's name only: the arguments are the editor's.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   QApplication::setApplicationName("Orchardia level editor");
   const QString binDir = QCoreApplication::applicationDirPath();
   orch::editor::EditorSetup setup;
@@ -17,8 +33,7 @@ int main(int argc, char** argv) {
   setup.gamePath = binDir + "/orchardia";
   setup.recorderPath = binDir + "/orch-record-solution";
   orch::editor::EditorWindow window(setup);
-  const QStringList args = QCoreApplication::arguments();
-  if (args.size() > 1) window.openPath(args.at(1));
+  if (!commandLine.file.isEmpty()) window.openPath(commandLine.file);
   window.show();
   return QApplication::exec();
 }

@@ -78,6 +78,13 @@ bool ReadRequest(int argc, char** argv, Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    std::fputs(kUsage, stdout);
+    std::fputs("\nPlays a level in the game and writes the seed and the keys of every pass to the\n"
+               "solution file when the player reaches the exit. A death or Escape writes nothing.\n",
+               stdout);
+    return 0;
+  }
   Request request;
   if (!ReadRequest(argc, argv, request)) return 2;
   const bool oneFile = !request.levelFile.empty();

@@ -82,7 +82,8 @@ class Platform {
   // does not return to its caller.
   [[noreturn]] virtual void ShowCompletionScreen() = 0;
 
-  // Ends the program at once.
+  // Ends the program, once a sound still playing (the completion screen's
+  // click) has been heard out; a quit signal cuts that wait short.
   [[noreturn]] virtual void EndProgram() = 0;
 };
 

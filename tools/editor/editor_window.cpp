@@ -303,6 +303,13 @@ bool EditorWindow::saveAs() {
 }
 
 bool EditorWindow::saveTo(const std::string& path) {
+  // A script line that the level cannot hold yet is not in it: saving now
+  // would write the script without what the author typed.
+  if (!doc_.unstorable().empty()) {
+    showError(tr("Nothing was saved.\n\n%1: %2")
+                  .arg(QString::fromStdString(path), QString::fromStdString(doc_.unstorable())));
+    return false;
+  }
   std::vector<std::string> warnings;
   try {
     SaveLevel(doc_.level(), path, &warnings);

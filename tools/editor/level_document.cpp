@@ -22,12 +22,13 @@ const std::string& FieldOf(const LevelData& level, TextField field) {
 }
 
 LevelDocument::LevelDocument(QObject* parent) : QObject(parent) {
-  connect(&stack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+  connect(&stack_, &QUndoStack::cleanChanged, this, [this](bool) { emit modifiedChanged(modified()); });
 }
 
 void LevelDocument::reset(const LevelData& level, const std::string& path) {
   level_ = level;
   path_ = path;
+  unstorable_.clear();
   stack_.clear();
   stack_.setClean();
   emit levelReplaced();
@@ -42,6 +43,13 @@ void LevelDocument::markSaved(const std::string& path) {
   path_ = path;
   stack_.setClean();
   emit pathChanged();
+}
+
+void LevelDocument::setUnstorable(const std::string& problem) {
+  if (problem == unstorable_) return;
+  const bool was = modified();
+  unstorable_ = problem;
+  if (modified() != was) emit modifiedChanged(modified());
 }
 
 bool LevelDocument::editCells(const std::vector<CellChange>& changes, const QString& text, int stroke) {

@@ -31,7 +31,16 @@ class LevelDocument : public QObject {
   // The level source this document saves to; empty for a level never saved
   // (or opened from a level file, which is saved as a source beside it).
   const std::string& path() const { return path_; }
-  bool modified() const { return !stack_.isClean(); }
+  // Changed since the last save: an edit on the undo stack, or text held
+  // back from the level (see unstorable()).
+  bool modified() const { return !stack_.isClean() || !unstorable_.empty(); }
+
+  // A script whose text holds a character the game's 8-bit text cannot
+  // carry stays out of the level as it was; the script pane names it here
+  // ("script 7, line 2, column 8: ...") until it is mended, and while it
+  // does nothing is saved. Empty when there is none.
+  const std::string& unstorable() const { return unstorable_; }
+  void setUnstorable(const std::string& problem);
 
   // A fresh start: the level, where it came from, an empty undo stack.
   void reset(const LevelData& level, const std::string& path);
@@ -61,6 +70,7 @@ class LevelDocument : public QObject {
  private:
   LevelData level_;
   std::string path_;
+  std::string unstorable_;
   QUndoStack stack_;
 };
 

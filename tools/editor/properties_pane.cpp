@@ -10,9 +10,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QValidator>
+#include <functional>
 
 #include "audio/audio_out.h"
 #include "display/compose.h"
+#include "editor/game_text.h"
 #include "editor/undo_keys.h"
 #include "levels/level_source.h"
 
@@ -28,6 +31,24 @@ QStringList Stems(const QString& folder, const QString& pattern, const QString& 
   }
   return names;
 }
+
+// Lets a text line hold only characters of the game's 8-bit text: an edit
+// that brings in any other is refused whole, and what was refused is told.
+class GameTextValidator : public QValidator {
+ public:
+  GameTextValidator(std::function<void(const QString&)> refused, QObject* parent)
+      : QValidator(parent), refused_(std::move(refused)) {}
+
+  State validate(QString& input, int&) const override {
+    const auto bad = FirstUnstorable(input);
+    if (!bad) return Acceptable;
+    refused_(UnstorableText(*bad));
+    return Invalid;
+  }
+
+ private:
+  std::function<void(const QString&)> refused_;
+};
 
 }  // namespace
 
@@ -54,8 +75,7 @@ QString MissingGlyphs(const QString& text) {
   return missing;
 }
 
-QImage DrawHudLine(const QImage& font, const QString& text) {
-  const std::string bytes = text.toLatin1().toStdString();
+QImage DrawHudLine(const QImage& font, const std::string& bytes) {
   const int shown = std::min<int>(static_cast<int>(bytes.size()), kShownChars);
   QImage line(std::max(1, shown) * 16, 16, QImage::Format_RGB32);
   line.fill(Qt::black);
@@ -72,17 +92,30 @@ QImage DrawHudLine(const QImage& font, const QString& text) {
 PropertiesPane::PropertiesPane(LevelDocument* doc, const QString& programDir, QWidget* parent)
     : QWidget(parent), doc_(doc), programDir_(programDir), choices_(ChoicesIn(programDir)) {
   auto* form = new QFormLayout(this);
-  const std::pair<TextField, QString> texts[] = {{TextField::Text1, tr("First HUD line")},
-                                                 {TextField::Text2, tr("Second HUD line")},
-                                                 {TextField::Note, tr("Note (what it teaches)")},
-                                                 {TextField::Note2, tr("Second note")}};
-  for (const auto& [f, label] : texts) {
+  const struct {
+    TextField field;
+    QString label;
+    QString name;
+  } texts[] = {{TextField::Text1, tr("First HUD line"), tr("The first line")},
+               {TextField::Text2, tr("Second HUD line"), tr("The second line")},
+               {TextField::Note, tr("Note (what it teaches)"), tr("The note")},
+               {TextField::Note2, tr("Second note"), tr("The second note")}};
+  for (const auto& [f, label, name] : texts) {
     auto* edit = new QLineEdit(this);
     fields_[static_cast<int>(f)] = edit;
     LetUndoKeysThrough(edit);  // the level's undo, not the line's own
+    edit->setValidator(new GameTextValidator(
+        [this, name = name](const QString& why) {
+          refused_ = tr("%1 did not take it: %2.").arg(name, why);
+          redrawPreview();
+        },
+        edit));
     form->addRow(label, edit);
     connect(edit, &QLineEdit::textEdited, this, [this, f = f](const QString& text) {
-      doc_->setField(f, text.toStdString());
+      refused_.clear();
+      // The validator lets in only what the game's text can carry.
+      if (const auto bytes = GameBytesOf(text)) doc_->setField(f, *bytes);
+      redrawPreview();
     });
     if (f == TextField::Text2) {
       preview_ = new QLabel(this);
@@ -163,7 +196,7 @@ void PropertiesPane::fillChoice(QComboBox* box, const QStringList& names, const 
 void PropertiesPane::load() {
   const LevelData& level = doc_->level();
   for (TextField f : {TextField::Text1, TextField::Text2, TextField::Note, TextField::Note2}) {
-    const QString text = QString::fromStdString(FieldOf(level, f));
+    const QString text = TextOfGameBytes(FieldOf(level, f));
     if (field(f)->text() != text) field(f)->setText(text);
   }
   fillChoice(tileset_, choices_.tilesets, level.tileset);
@@ -180,8 +213,8 @@ void PropertiesPane::load() {
 void PropertiesPane::redrawPreview() {
   const LevelData& level = doc_->level();
   const QImage font(programDir_ + "/gfx/" + QString::fromStdString(level.font) + "_font.bmp");
-  const QImage one = DrawHudLine(font, QString::fromStdString(level.text1));
-  const QImage two = DrawHudLine(font, QString::fromStdString(level.text2));
+  const QImage one = DrawHudLine(font, level.text1);
+  const QImage two = DrawHudLine(font, level.text2);
   QImage both(std::max(one.width(), two.width()), 32, QImage::Format_RGB32);
   both.fill(Qt::black);
   QPainter(&both).drawImage(0, 0, one);
@@ -191,7 +224,7 @@ void PropertiesPane::redrawPreview() {
   QStringList warnings;
   if (font.isNull()) warnings << tr("The font \"%1\" is not in the program folder.").arg(QString::fromStdString(level.font));
   for (TextField f : {TextField::Text1, TextField::Text2}) {
-    const QString text = QString::fromStdString(FieldOf(level, f));
+    const QString text = TextOfGameBytes(FieldOf(level, f));
     const QString name = f == TextField::Text1 ? tr("The first line") : tr("The second line");
     if (const QString missing = MissingGlyphs(text); !missing.isEmpty()) {
       warnings << tr("%1 has characters the font lacks (the game draws \"A\" for them): %2").arg(name, missing);
@@ -199,6 +232,7 @@ void PropertiesPane::redrawPreview() {
     if (text.contains('"')) warnings << tr("%1 has a double quote, which a level file cannot hold.").arg(name);
     if (text.size() > kShownChars) warnings << tr("%1 is longer than the 40 characters the screen shows.").arg(name);
   }
+  if (!refused_.isEmpty()) warnings << refused_;
   warning_->setText(warnings.join('\n'));
 }
 

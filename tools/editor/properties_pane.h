@@ -2,7 +2,8 @@
 // The level's texts and names: the two HUD lines with a preview drawn in the
 // level's own font and a warning for characters the font lacks, the two
 // notes the game ignores, and the tileset, font and music chosen from what
-// the program folder holds.
+// the program folder holds. The four text lines take only characters of the
+// game's 8-bit text; the warning names one they refused.
 #include <QWidget>
 
 #include "editor/level_document.h"
@@ -27,9 +28,9 @@ Choices ChoicesIn(const QString& programDir);
 // order ("" when it draws them all).
 QString MissingGlyphs(const QString& text);
 
-// The HUD line drawn with the font bitmap as the game draws it: 16 pixels a
-// character on black, at most 40 characters.
-QImage DrawHudLine(const QImage& font, const QString& text);
+// The HUD line (the game's bytes) drawn with the font bitmap as the game
+// draws it: 16 pixels a character on black, at most 40 characters.
+QImage DrawHudLine(const QImage& font, const std::string& bytes);
 
 class PropertiesPane : public QWidget {
   Q_OBJECT
@@ -66,6 +67,7 @@ class PropertiesPane : public QWidget {
   QLabel* preview_;
   QLabel* warning_;
   QString shownTileset_;
+  QString refused_;  // what a text line last refused to take
   QPushButton* listen_;
   bool playing_ = false;
   bool audioOpened_ = false;

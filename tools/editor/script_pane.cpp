@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "editor/game_text.h"
 #include "editor/level_io.h"
 #include "editor/script_check.h"
 #include "editor/undo_keys.h"
@@ -69,7 +70,9 @@ ScriptPane::ScriptPane(LevelDocument* doc, QWidget* parent) : QWidget(parent), d
   layout->addWidget(commands_);
 
   connect(list_, &QComboBox::activated, this, [this](int index) {
-    current_ = list_->itemData(index).toInt();
+    const int number = list_->itemData(index).toInt();
+    if (number == current_ || !mayLeave()) return;
+    current_ = number;
     showCurrent();
   });
   connect(add_, &QPushButton::clicked, this, [this] { openScript(NewScriptNumber(doc_->level(), doc_->path())); });
@@ -101,7 +104,7 @@ ScriptPane::ScriptPane(LevelDocument* doc, QWidget* parent) : QWidget(parent), d
 }
 
 void ScriptPane::openScript(int number) {
-  if (number < 1) return;
+  if (number < 1 || (number != current_ && !mayLeave())) return;
   if (!doc_->level().scripts.count(number)) doc_->setScript(number, std::vector<std::string>{});
   current_ = number;
   reloadList();
@@ -119,13 +122,24 @@ void ScriptPane::reloadList() {
   remove_->setEnabled(current_ > 0);
 }
 
-std::vector<std::string> ScriptPane::linesOfEditor() const {
-  std::vector<std::string> lines;
-  const QString text = editor_->toPlainText();
-  if (text.isEmpty()) return lines;
-  for (const QString& line : text.split('\n')) lines.push_back(line.toStdString());
+bool ScriptPane::mayLeave() {
+  if (doc_->unstorable().empty()) return true;
+  reloadList();  // back on the script that is still open
+  verdict_->setText(tr("Script %1 holds a character the game's text cannot carry: mend it before opening another "
+                       "script.")
+                        .arg(current_));
+  return false;
+}
+
+QStringList ScriptPane::editorLines() const {
+  // Block by block: the plain text of the whole edit turns a no-break space
+  // into a blank.
+  QStringList lines;
+  for (QTextBlock block = editor_->document()->begin(); block.isValid(); block = block.next()) {
+    lines << block.text().split(QChar::LineSeparator);
+  }
   // A new line being started at the end is no line of the script yet.
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  while (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
   return lines;
 }
 
@@ -136,30 +150,34 @@ void ScriptPane::showCurrent() {
     loading_ = true;
     editor_->clear();
     loading_ = false;
-    showProblems({});
-    return;
-  }
-  if (linesOfEditor() != it->second) {
+  } else if (GameLinesOf(editorLines()) != it->second) {
     QString text;
-    for (const std::string& line : it->second) text += QString::fromStdString(line) + "\n";
+    for (const std::string& line : it->second) text += TextOfGameBytes(line) + "\n";
     loading_ = true;
     editor_->setPlainText(text);
     loading_ = false;
   }
-  showProblems(it->second);
+  // The pane shows what the level holds: nothing is held back any more.
+  doc_->setUnstorable("");
+  showProblems();
 }
 
 void ScriptPane::textEdited() {
   if (loading_ || current_ < 1) return;
-  const std::vector<std::string> lines = linesOfEditor();
-  doc_->setScript(current_, lines);
-  showProblems(lines);
+  ScriptProblem unstorable;
+  if (const auto bytes = GameLinesOf(editorLines(), &unstorable)) {
+    doc_->setUnstorable("");
+    doc_->setScript(current_, *bytes);
+  } else {
+    doc_->setUnstorable("script " + std::to_string(current_) + ", " + ProblemText(unstorable));
+  }
+  showProblems();
 }
 
-void ScriptPane::showProblems(const std::vector<std::string>& lines) {
+void ScriptPane::showProblems() {
   problems_->clear();
   int errors = 0;
-  for (const ScriptProblem& p : CheckScript(lines)) {
+  for (const ScriptProblem& p : CheckScript(editorLines())) {
     auto* item = new QListWidgetItem(QString::fromStdString(ProblemText(p)), problems_);
     item->setForeground(p.warning ? QColor(160, 110, 0) : QColor(200, 0, 0));
     item->setData(Qt::UserRole, p.line);

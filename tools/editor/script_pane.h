@@ -1,7 +1,9 @@
 #pragma once
 // The scripts of the level: a list of them, the command lines of the chosen
 // one in a text pane that the compiler checks as the author types (each
-// problem with its line and column), and the command words to insert.
+// problem with its line and column), and the command words to insert. A
+// script holding a character the game's 8-bit text cannot carry stays out of
+// the level until it is mended, and no other script opens meanwhile.
 #include <QWidget>
 
 #include "editor/level_document.h"
@@ -35,9 +37,10 @@ class ScriptPane : public QWidget {
   void reloadList();
   void showCurrent();
   void textEdited();
-  void showProblems(const std::vector<std::string>& lines);
+  void showProblems();
   void insertCommand(const QString& word);
-  std::vector<std::string> linesOfEditor() const;
+  bool mayLeave();
+  QStringList editorLines() const;
 
   LevelDocument* doc_;
   int current_ = 0;

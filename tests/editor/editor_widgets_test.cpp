@@ -204,6 +204,47 @@ TEST_F(EditorWidgets, AScriptWithAnErrorIsReportedAsItIsTypedAndCannotBeSaved) {
   EXPECT_FALSE(window->isWindowModified());
 }
 
+// A script taken out of the level leaves no script file behind at the next
+// save, so a play-test cannot run it; a save elsewhere touches nothing of
+// the old folder, and an undone removal writes the file again.
+TEST_F(EditorWidgets, ARemovedScriptsFileGoesAtTheNextSave) {
+  LevelData start = level();
+  start.scripts[7] = {"SET_V 3"};
+  start.scripts[8] = {"SET_V 4"};
+  QTemporaryDir dir, elsewhere;
+  const std::string path = dir.filePath("two.level").toStdString();
+  SaveLevel(start, path);
+  window->openPath(QString::fromStdString(path));
+  const fs::path seven = dir.filePath("scripts/7.ORS").toStdString();
+  const fs::path eight = dir.filePath("scripts/8.ORS").toStdString();
+  ASSERT_TRUE(fs::exists(seven));
+
+  window->scripts()->openScript(7);
+  QPushButton* remove = nullptr;
+  for (QPushButton* button : window->scripts()->findChildren<QPushButton*>()) {
+    if (button->text() == "Remove") remove = button;
+  }
+  ASSERT_NE(remove, nullptr);
+  remove->click();
+  ASSERT_FALSE(level().scripts.count(7));
+
+  window->askSavePath = [&] { return elsewhere.filePath("copy.level"); };
+  EXPECT_TRUE(window->saveAs());
+  EXPECT_TRUE(fs::exists(seven)) << "a save elsewhere removed a file of the old folder";
+  EXPECT_FALSE(fs::exists(elsewhere.filePath("scripts/7.ORS").toStdString()));
+
+  window->openPath(QString::fromStdString(path));
+  window->scripts()->openScript(7);
+  remove->click();
+  EXPECT_TRUE(window->save());
+  EXPECT_FALSE(fs::exists(seven));
+  EXPECT_TRUE(fs::exists(eight));
+  window->document()->undoStack()->undo();
+  EXPECT_TRUE(window->save());
+  EXPECT_TRUE(fs::exists(seven));
+  EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
+}
+
 TEST_F(EditorWidgets, TheCommandListInsertsAWordAtTheStartOfTheLine) {
   ScriptPane* pane = window->scripts();
   pane->openScript(3);

@@ -312,7 +312,7 @@ bool EditorWindow::saveTo(const std::string& path) {
   }
   std::vector<std::string> warnings;
   try {
-    SaveLevel(doc_.level(), path, &warnings);
+    SaveLevel(doc_.level(), path, &warnings, doc_.scriptsRemovedSinceSave(path));
   } catch (const LevelIoError& e) {
     showError(tr("Nothing was saved.\n\n%1").arg(QString::fromStdString(e.what())));
     return false;

@@ -25,9 +25,20 @@ LevelDocument::LevelDocument(QObject* parent) : QObject(parent) {
   connect(&stack_, &QUndoStack::cleanChanged, this, [this](bool) { emit modifiedChanged(modified()); });
 }
 
+namespace {
+
+std::set<int> ScriptNumbers(const LevelData& level) {
+  std::set<int> numbers;
+  for (const auto& entry : level.scripts) numbers.insert(entry.first);
+  return numbers;
+}
+
+}  // namespace
+
 void LevelDocument::reset(const LevelData& level, const std::string& path) {
   level_ = level;
   path_ = path;
+  savedScripts_ = path.empty() ? std::set<int>{} : ScriptNumbers(level);
   unstorable_.clear();
   stack_.clear();
   stack_.setClean();
@@ -41,8 +52,18 @@ void LevelDocument::reset(const LevelData& level, const std::string& path) {
 
 void LevelDocument::markSaved(const std::string& path) {
   path_ = path;
+  savedScripts_ = ScriptNumbers(level_);
   stack_.setClean();
   emit pathChanged();
+}
+
+std::vector<int> LevelDocument::scriptsRemovedSinceSave(const std::string& path) const {
+  std::vector<int> removed;
+  if (path_.empty() || path != path_) return removed;
+  for (int number : savedScripts_) {
+    if (!level_.scripts.count(number)) removed.push_back(number);
+  }
+  return removed;
 }
 
 void LevelDocument::setUnstorable(const std::string& problem) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QUndoStack>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ class LevelDocument : public QObject {
   const std::string& unstorable() const { return unstorable_; }
   void setUnstorable(const std::string& problem);
 
+  // The scripts the level had when it was opened or last saved at path and
+  // has no more: a save there removes their script files, so a play-test
+  // never runs a script the author took out. Empty for any other path.
+  std::vector<int> scriptsRemovedSinceSave(const std::string& path) const;
+
   // A fresh start: the level, where it came from, an empty undo stack.
   void reset(const LevelData& level, const std::string& path);
   // The level is now what path holds.
@@ -71,6 +77,7 @@ class LevelDocument : public QObject {
   LevelData level_;
   std::string path_;
   std::string unstorable_;
+  std::set<int> savedScripts_;  // the scripts as last opened or saved at path_
   QUndoStack stack_;
 };
 

@@ -170,12 +170,21 @@ std::vector<std::pair<std::string, std::string>> SavedFiles(const LevelData& lev
   return files;
 }
 
-void SaveLevel(const LevelData& level, const std::string& sourcePath, std::vector<std::string>* warnings) {
+void SaveLevel(const LevelData& level, const std::string& sourcePath, std::vector<std::string>* warnings,
+               const std::vector<int>& removedScripts) {
   auto files = SavedFiles(level, sourcePath, warnings);
   try {
     WriteFilesAtomically(files);
   } catch (const std::exception& e) {
     throw LevelIoError(e.what());
+  }
+  const fs::path scripts = ScriptsFolderOfSource(sourcePath);
+  for (int number : removedScripts) {
+    if (level.scripts.count(number)) continue;
+    const fs::path file = scripts / (std::to_string(number) + ".ORS");
+    std::error_code error;
+    fs::remove(file, error);
+    if (error && warnings) warnings->push_back(file.string() + " could not be removed: " + error.message());
   }
 }
 

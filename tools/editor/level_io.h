@@ -60,7 +60,11 @@ bool LevelFileIsCurrent(const std::string& sourcePath);
 std::vector<std::pair<std::string, std::string>> SavedFiles(const LevelData& level, const std::string& sourcePath,
                                                             std::vector<std::string>* warnings = nullptr);
 
-// Writes the files of SavedFiles, all or none. Throws LevelIoError.
-void SaveLevel(const LevelData& level, const std::string& sourcePath, std::vector<std::string>* warnings = nullptr);
+// Writes the files of SavedFiles, all or none. Throws LevelIoError. Once
+// they are written, the script files of removedScripts (scripts the level
+// had at this path and has no more) are taken out of its scripts folder; one
+// that cannot be is a warning.
+void SaveLevel(const LevelData& level, const std::string& sourcePath, std::vector<std::string>* warnings = nullptr,
+               const std::vector<int>& removedScripts = {});
 
 }  // namespace orch::editor

@@ -81,15 +81,16 @@ TEST_F(LevelCompiler, AFaultySourceIsNamedAndWritesNothing) {
 
 TEST_F(LevelCompiler, PrintsTheFiguresOfALevelAndTheTableOfAFolder) {
   // The start is the last cell of the top row; the way down runs over the
-  // trigger of script 7 to the exit row.
+  // trigger of script 7 to the exit row. The first three passes push
+  // against the wall on the right and move nobody.
   test::WriteFile(Path("set/07-a.level"), Source());
-  test::WriteFile(Path("set/07-a.solution"), "seed 3\nD 33\n");
+  test::WriteFile(Path("set/07-a.solution"), "seed 3\nR 3\nD 33\n");
   ASSERT_EQ(Run("figures " + Path("set")), 0) << printed_;
   for (const char* line : {"level 7: A\n", "  exit: open: a plain walk of 29 steps\n",
                            "  items: 0, worth 0 points; scripts give 5 points\n", "  mechanics: scripts (POINT, SET_V)\n",
-                           "  solution: 29 passes, 1 key segment, 0 passes standing still\n",
+                           "  solution: 32 passes (28 moving), 2 key segments, 0 passes standing still\n",
                            "  jitter: 10 of 10 replays reach the exit (8 must)\n",
-                           "set: 1 level with a finishing solution; median 29 passes and 1 key segments; 29 passes in all\n"}) {
+                           "set: 1 level with a finishing solution; median 32 passes and 2 key segments; 32 passes in all, 28 of them moving\n"}) {
     EXPECT_NE(output_.find(line), std::string::npos) << line << " in:\n" << output_;
   }
   const std::string folderFigures = output_;
@@ -103,13 +104,13 @@ TEST_F(LevelCompiler, PrintsTheFiguresOfALevelAndTheTableOfAFolder) {
   ASSERT_EQ(Run("table " + Path("set")), 0) << printed_;
   EXPECT_EQ(output_, LevelTableHeader() +
                          "| 7 A | ![level 7](build/level-maps/7.png) |  | 29 steps | 0 (5) | scripts (POINT, SET_V) | "
-                         "29 | 1 | 10/10 | safe |\n");
+                         "32 | 2 | 10/10 | safe |\n");
 
-  test::WriteFile(Path("set/07-a.solution"), "seed 3\nD 33\nQ 2\n");
+  test::WriteFile(Path("set/07-a.solution"), "seed 3\nR 3\nD 33\nQ 2\n");
   EXPECT_EQ(Run("figures " + Path("set")), 1);
-  EXPECT_NE(printed_.find("07-a.solution: line 3, column 1: keys are the letters"), std::string::npos) << printed_;
+  EXPECT_NE(printed_.find("07-a.solution: line 4, column 1: keys are the letters"), std::string::npos) << printed_;
   EXPECT_EQ(Run("figures " + Path("set/07-a.level") + " " + Path("set/07-a.solution")), 1);
-  EXPECT_NE(printed_.find("07-a.solution:3:1: error: keys are the letters"), std::string::npos) << printed_;
+  EXPECT_NE(printed_.find("07-a.solution:4:1: error: keys are the letters"), std::string::npos) << printed_;
 }
 
 }  // namespace

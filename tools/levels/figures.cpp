@@ -155,6 +155,7 @@ LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level,
   f.finishes = r.finished;
   f.replayFailure = r.failure;
   f.passes = r.finished ? r.passes : static_cast<int>(solution->passes.size());
+  f.movingPasses = r.movingPasses;
   Solution played = *solution;
   played.passes.resize(static_cast<size_t>(f.passes));
   f.segments = KeySegments(played);
@@ -175,8 +176,10 @@ std::string FiguresText(const LevelFigures& f) {
   if (f.scriptPoints != 0) out += "; scripts give " + Count(f.scriptPoints, "point");
   out += "\n  mechanics: " + (f.mechanics.empty() ? std::string("none") : Join(f.mechanics, ", ")) + "\n";
   if (!f.hasSolution) return out + "  solution: none\n";
-  out += "  solution: " + Count(f.passes, "pass") + ", " + Count(f.segments, "key segment") + ", " +
-         Count(f.stillPasses, "pass") + " standing still";
+  // The passes that move nobody are the turns made against walls (a key held
+  // a little past the wall, as a person's is), message boxes and waits.
+  out += "  solution: " + Count(f.passes, "pass") + " (" + std::to_string(f.movingPasses) + " moving), " +
+         Count(f.segments, "key segment") + ", " + Count(f.stillPasses, "pass") + " standing still";
   out += f.finishes ? "\n" : "; does not finish: " + f.replayFailure + "\n";
   if (!f.human) return out;
   out += "  jitter: " + std::to_string(f.jitter.reached) + " of " + std::to_string(kJitterReplays) +
@@ -200,6 +203,7 @@ SetFigures SetFiguresOf(const std::vector<LevelFigures>& levels) {
     passes.push_back(f.passes);
     segments.push_back(f.segments);
     s.totalPasses += f.passes;
+    s.totalMovingPasses += f.movingPasses;
   }
   s.medianPasses = Median(passes);
   s.medianSegments = Median(segments);
@@ -209,7 +213,7 @@ SetFigures SetFiguresOf(const std::vector<LevelFigures>& levels) {
 std::string SetFiguresText(const SetFigures& s) {
   return "set: " + Count(s.levels, "level") + " with a finishing solution; median " +
          NumberText(s.medianPasses) + " passes and " + NumberText(s.medianSegments) + " key segments; " +
-         std::to_string(s.totalPasses) + " passes in all\n";
+         std::to_string(s.totalPasses) + " passes in all, " + std::to_string(s.totalMovingPasses) + " of them moving\n";
 }
 
 std::string LevelTableHeader() {

@@ -34,6 +34,7 @@ struct LevelFigures {
   int passes = 0;              // passes played until the level is left
   int segments = 0;            // key segments in those passes
   int stillPasses = 0;         // passes of those with no key held
+  int movingPasses = 0;        // passes of those that took the player somewhere else
 
   bool human = false;          // the jitter, wait and restart checks ran
   JitterOutcome jitter;
@@ -60,6 +61,7 @@ struct SetFigures {
   double medianPasses = 0;
   double medianSegments = 0;
   int totalPasses = 0;
+  int totalMovingPasses = 0;
 };
 SetFigures SetFiguresOf(const std::vector<LevelFigures>& levels);
 std::string SetFiguresText(const SetFigures& set);

@@ -112,6 +112,7 @@ const ReplayResult& ReplayGame::Play(const std::vector<uint8_t>& keys) {
     platform_->keys = k;
     platform_->boxes.clear();
     ++result_.passes;
+    const int16_t x = w.PlayerX, y = w.PlayerY;
     try {
       RunPass();
     } catch (const ReplayEnded& end) {
@@ -144,6 +145,7 @@ const ReplayResult& ReplayGame::Play(const std::vector<uint8_t>& keys) {
       result_.failure.clear();
       return result_;
     }
+    if (w.PlayerX != x || w.PlayerY != y) ++result_.movingPasses;
   }
   if (!stopped()) {
     result_.failure = "still on the level after " + std::to_string(result_.passes) + " passes, " + PlayerPlace();

@@ -36,6 +36,8 @@ struct ReplayResult {
   bool completion = false;
   bool died = false;
   int passes = 0;          // passes played since the start or the last Restart
+  int movingPasses = 0;    // those after which the player stood elsewhere on the level (the
+                           // pass that leaves it is not counted)
   std::string failure;     // why it did not finish: a death, a stall
 };
 

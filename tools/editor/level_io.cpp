@@ -43,6 +43,9 @@ std::string ScriptsFolderFor(const std::string& levelFilePath) {
 
 namespace {
 
+// The file of script n in a scripts folder.
+fs::path ScriptFileIn(const fs::path& scripts, int n) { return scripts / (std::to_string(n) + ".ORS"); }
+
 bool IsLevelFile(const std::string& path) {
   std::string ext = fs::path(path).extension().string();
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -129,7 +132,7 @@ int NewScriptNumber(const LevelData& level, const std::string& sourcePath) {
   const auto taken = [&](int n) {
     if (level.scripts.count(n)) return true;
     std::error_code error;
-    return !scripts.empty() && fs::exists(scripts / (std::to_string(n) + ".ORS"), error);
+    return !scripts.empty() && fs::exists(ScriptFileIn(scripts, n), error);
   };
   // A level numbered beyond what a script number holds counts from 1.
   int n = levelNumber > 0 && levelNumber <= 327 ? levelNumber * 100 + 1 : 1;
@@ -165,7 +168,7 @@ std::vector<std::pair<std::string, std::string>> SavedFiles(const LevelData& lev
   }
   const fs::path scripts = ScriptsFolderOfSource(sourcePath);
   for (const auto& [number, lines] : compiled.scripts) {
-    files.push_back({(scripts / (std::to_string(number) + ".ORS")).string(), ScriptFileBytes(lines)});
+    files.push_back({ScriptFileIn(scripts, number).string(), ScriptFileBytes(lines)});
   }
   return files;
 }
@@ -181,7 +184,7 @@ void SaveLevel(const LevelData& level, const std::string& sourcePath, std::vecto
   const fs::path scripts = ScriptsFolderOfSource(sourcePath);
   for (int number : removedScripts) {
     if (level.scripts.count(number)) continue;
-    const fs::path file = scripts / (std::to_string(number) + ".ORS");
+    const fs::path file = ScriptFileIn(scripts, number);
     std::error_code error;
     fs::remove(file, error);
     if (error && warnings) warnings->push_back(file.string() + " could not be removed: " + error.message());

@@ -23,6 +23,7 @@
 #include "editor/properties_pane.h"
 #include "editor/script_pane.h"
 #include "editor_drive.h"
+#include "editor_fixture.h"
 #include "frontend/qt_app.h"
 #include "levels/level_source.h"
 
@@ -33,35 +34,7 @@ namespace fs = std::filesystem;
 using test::Click;
 using test::ClickEntry;
 
-class EditorWidgets : public ::testing::Test {
- protected:
-  void SetUp() override {
-    EditorSetup setup;
-    setup.programDir = ORCH_PROGRAM_DIR;
-    window = std::make_unique<EditorWindow>(setup);
-    window->showError = [this](const QString& text) { errors << text; };
-    window->showNote = [this](const QString& text) { notes << text; };
-    window->show();
-  }
-
-  void UseTool(const QString& name) {
-    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
-      for (QAction* action : bar->actions()) {
-        if (action->text() == name) {
-          action->trigger();
-          return;
-        }
-      }
-    }
-    FAIL() << "no tool " << name.toStdString();
-  }
-
-  const LevelData& level() { return window->document()->level(); }
-
-  std::unique_ptr<EditorWindow> window;
-  QStringList errors;
-  QStringList notes;
-};
+using EditorWidgets = test::EditorFixture;
 
 TEST_F(EditorWidgets, PaintingACellWithThePaletteAndUndoingIt) {
   MapView* map = window->map();

@@ -20,6 +20,7 @@
 #include "editor/properties_pane.h"
 #include "editor/script_pane.h"
 #include "editor_drive.h"
+#include "editor_fixture.h"
 #include "frontend/qt_app.h"
 #include "levels/level_source.h"
 
@@ -76,19 +77,12 @@ TEST(GameText, TheFirstCharacterTheGameLacksIsFoundAtItsColumn) {
   }
 }
 
-class EditorText : public ::testing::Test {
+class EditorText : public test::EditorFixture {
  protected:
   void SetUp() override {
-    EditorSetup setup;
-    setup.programDir = ORCH_PROGRAM_DIR;
-    window = std::make_unique<EditorWindow>(setup);
-    window->showError = [this](const QString& text) { errors << text; };
-    window->showNote = [](const QString&) {};
+    EditorFixture::SetUp();
     window->askToSave = [] { return QMessageBox::Discard; };
-    window->show();
   }
-
-  const LevelData& level() { return window->document()->level(); }
 
   // Puts the cursor at the end of a line of the script pane.
   void EndOfScriptLine(int line) {
@@ -98,8 +92,6 @@ class EditorText : public ::testing::Test {
     editor->setTextCursor(cursor);
   }
 
-  std::unique_ptr<EditorWindow> window;
-  QStringList errors;
 };
 
 TEST_F(EditorText, TheGamesBytesReachEveryFileAsTheyWereOrAsTyped) {

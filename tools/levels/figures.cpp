@@ -8,6 +8,7 @@
 #include "game/tiles.h"
 #include "levels/jitter.h"
 #include "levels/script_lines.h"
+#include "levels/solution_trace.h"
 
 namespace orch::levels {
 namespace {
@@ -109,7 +110,31 @@ std::string NumberText(double value) {
   return whole == value ? std::to_string(whole) : std::to_string(whole) + ".5";
 }
 
+// The misses of the jitter replays that the text lists.
+constexpr size_t kMissesShown = 3;
+
+// "188 of 200 replays reach the exit (94 %; 95 % should)"
+std::string JitterText(const JitterOutcome& j) {
+  const int percent = j.replays == 0 ? 0 : j.reached * 100 / j.replays;
+  return std::to_string(j.reached) + " of " + std::to_string(j.replays) + " replays reach the exit (" +
+         std::to_string(percent) + " %; " + std::to_string(kJitterRatePercent) + " % should)";
+}
+
+std::string WarningsText(const LevelFigures& f) {
+  std::string out;
+  for (const std::string& w : FiguresWarnings(f)) out += "  warning: " + w + "\n";
+  return out;
+}
+
 }  // namespace
+
+std::vector<std::string> FiguresWarnings(const LevelFigures& f) {
+  std::vector<std::string> warnings = DesignWarnings(f.design);
+  if (f.human && !f.jitter.RateHolds()) {
+    warnings.push_back("only " + JitterText(f.jitter) + ": a key change a few passes early or late fails");
+  }
+  return warnings;
+}
 
 std::vector<std::string> MechanicsOf(const LevelData& level) {
   std::vector<std::string> m;
@@ -148,7 +173,10 @@ LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level,
   }
   for (int n : TriggeredScripts(level)) f.scriptPoints += ScriptPoints(level.scripts.at(n));
   f.mechanics = MechanicsOf(level);
-  if (solution == nullptr) return f;
+  if (solution == nullptr) {
+    f.design = DesignFiguresOf(level, nullptr);
+    return f;
+  }
 
   f.hasSolution = true;
   const ReplayResult r = Replay(set, number, *solution);
@@ -160,9 +188,11 @@ LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level,
   played.passes.resize(static_cast<size_t>(f.passes));
   f.segments = KeySegments(played);
   f.stillPasses = static_cast<int>(std::count(played.passes.begin(), played.passes.end(), 0));
+  const SolutionTrace trace = TraceSolution(set, number, level, *solution);
+  f.design = DesignFiguresOf(level, &trace);
   if (human) {
     f.human = true;
-    f.jitter = JitterReplays(set, number, *solution);
+    f.jitter = JitterReplays(set, number, *solution, kJitterRateReplays);
     f.waitFault = WaitFault(set, number, *solution);
     f.restartFaults = RestartFaults(set, number, *solution);
   }
@@ -175,22 +205,25 @@ std::string FiguresText(const LevelFigures& f) {
   out += "  items: " + std::to_string(f.items) + ", worth " + Count(f.itemPoints, "point");
   if (f.scriptPoints != 0) out += "; scripts give " + Count(f.scriptPoints, "point");
   out += "\n  mechanics: " + (f.mechanics.empty() ? std::string("none") : Join(f.mechanics, ", ")) + "\n";
-  if (!f.hasSolution) return out + "  solution: none\n";
+  out += DesignText(f.design);
+  if (!f.hasSolution) return out + "  solution: none\n" + WarningsText(f);
   // The passes that move nobody are the turns made against walls (a key held
   // a little past the wall, as a person's is), message boxes and waits.
   out += "  solution: " + Count(f.passes, "pass") + " (" + std::to_string(f.movingPasses) + " moving), " +
          Count(f.segments, "key segment") + ", " + Count(f.stillPasses, "pass") + " standing still";
   out += f.finishes ? "\n" : "; does not finish: " + f.replayFailure + "\n";
-  if (!f.human) return out;
-  out += "  jitter: " + std::to_string(f.jitter.reached) + " of " + std::to_string(kJitterReplays) +
-         " replays reach the exit (" + std::to_string(kJitterNeeded) + " must)\n";
-  for (const std::string& miss : f.jitter.misses) out += "    " + miss + "\n";
+  if (!f.human) return out + WarningsText(f);
+  out += "  jitter: " + JitterText(f.jitter) + "\n";
+  for (size_t i = 0; i < f.jitter.misses.size() && i < kMissesShown; ++i) out += "    " + f.jitter.misses[i] + "\n";
+  if (f.jitter.misses.size() > kMissesShown) {
+    out += "    and " + std::to_string(f.jitter.misses.size() - kMissesShown) + " more\n";
+  }
   out += "  wait: " + (f.waitFault.empty() ? "standing still " + std::to_string(kLookPasses) +
                                                  " passes is safe and the solution finishes after it"
                                            : f.waitFault) + "\n";
   out += "  restart: standing still after a death " + std::string(f.restartFaults.empty() ? "is safe" : "kills") + "\n";
   for (const std::string& fault : f.restartFaults) out += "    " + fault + "\n";
-  return out;
+  return out + WarningsText(f);
 }
 
 SetFigures SetFiguresOf(const std::vector<LevelFigures>& levels) {
@@ -230,7 +263,7 @@ std::string LevelTableRow(const LevelFigures& f) {
                     (f.mechanics.empty() ? std::string("none") : Join(f.mechanics, ", ")) + " | ";
   if (!f.hasSolution) return row + "no solution | | | |\n";
   row += std::to_string(f.passes) + (f.finishes ? "" : " (no finish)") + " | " + std::to_string(f.segments) + " | ";
-  row += f.human ? std::to_string(f.jitter.reached) + "/" + std::to_string(kJitterReplays) + " | " + LookText(f) + " |"
+  row += f.human ? std::to_string(f.jitter.reached) + "/" + std::to_string(f.jitter.replays) + " | " + LookText(f) + " |"
                  : " | |";
   return row + "\n";
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/design_figures.h"
 #include "levels/human_play.h"
 #include "levels/level_data.h"
 #include "levels/plain_walk.h"
@@ -36,14 +37,17 @@ struct LevelFigures {
   int stillPasses = 0;         // passes of those with no key held
   int movingPasses = 0;        // passes of those that took the player somewhere else
 
+  DesignFigures design;        // the map's shape, and with a solution the walk it makes
+
   bool human = false;          // the jitter, wait and restart checks ran
-  JitterOutcome jitter;
+  JitterOutcome jitter;        // kJitterRateReplays replays
   std::string waitFault;
   std::vector<std::string> restartFaults;
 };
 
 // The figures of level `number` of the set. With human set, the solution is
-// also played with jitter, after a wait, and after a restart.
+// also played with jitter (kJitterRateReplays times), after a wait, and after
+// a restart.
 LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level, const Solution* solution,
                        bool human);
 
@@ -51,8 +55,12 @@ LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level,
 // "crushers", ..., "scripts (C_BLK, S_MSG)".
 std::vector<std::string> MechanicsOf(const LevelData& level);
 
+// What an author should look at: drones that cannot move or never come
+// near, a jitter rate under the line.
+std::vector<std::string> FiguresWarnings(const LevelFigures& figures);
+
 // The figures as the compiler prints them: the title line, then one
-// indented line each.
+// indented line each, the warnings last.
 std::string FiguresText(const LevelFigures& figures);
 
 // Figures of a whole set, over the levels with a solution that finishes.

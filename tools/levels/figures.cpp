@@ -120,6 +120,36 @@ std::string JitterText(const JitterOutcome& j) {
          std::to_string(percent) + " %; " + std::to_string(kJitterRatePercent) + " % should)";
 }
 
+std::string Places(const std::vector<Cell>& cells) {
+  std::string out;
+  for (const Cell& c : cells) {
+    out += (out.empty() ? "" : "; ") + std::string("column ") + std::to_string(c.column) + ", row " + std::to_string(c.row);
+  }
+  return out;
+}
+
+// The solver's shortest route beside the solution, and what no route reaches.
+std::string RouteLine(const LevelFigures& f) {
+  if (!f.route.hasStart) return "";
+  std::string out = "  route: ";
+  if (!f.route.found) {
+    out += "no route leaves the level";
+  } else {
+    out += "the shortest takes " + Count(f.route.steps, "step");
+    if (f.route.waits > 0) out += " and " + Count(f.route.waits, "pass") + " of waiting";
+    if (f.design.traced) out += ", beside the solution's " + std::to_string(f.design.steps) + " moving steps";
+    out += "; in the game: " + RoutePlayText(f.routePlay);
+  }
+  out += "\n    solver: " + std::string(kRouteAssumptions) + "\n";
+  if (!f.route.complete) out += "    the search stopped at its limit: a shorter route may exist\n";
+  if (!f.route.items.empty()) out += "    items no route reaches: " + Places(f.route.items) + "\n";
+  if (!f.route.keysUnreached.empty()) out += "    keys no route reaches: " + Places(f.route.keysUnreached) + "\n";
+  for (const auto& [n, c] : f.route.triggers) {
+    out += "    trigger of script " + std::to_string(n) + " that no route reaches: " + Places({c}) + "\n";
+  }
+  return out;
+}
+
 std::string WarningsText(const LevelFigures& f) {
   std::string out;
   for (const std::string& w : FiguresWarnings(f)) out += "  warning: " + w + "\n";
@@ -130,6 +160,18 @@ std::string WarningsText(const LevelFigures& f) {
 
 std::vector<std::string> FiguresWarnings(const LevelFigures& f) {
   std::vector<std::string> warnings = DesignWarnings(f.design);
+  if (f.walk.hasStart && !f.route.found) warnings.push_back("no route leaves the level");
+  if (f.route.found && f.design.traced && f.route.steps * 100 < f.design.steps * kSkipPercent) {
+    std::string where;
+    for (const RouteEvent& e : f.route.events) {
+      where += e.what + " at column " + std::to_string(e.at.column) + ", row " + std::to_string(e.at.row) + " (step " +
+               std::to_string(e.step) + "), ";
+    }
+    warnings.push_back("possible skip: the shortest route takes " + Count(f.route.steps, "step") + ", " +
+                       std::to_string(f.route.steps * 100 / f.design.steps) + " % of the solution's " +
+                       std::to_string(f.design.steps) + " moving steps; it " + where + "leaves " + f.route.leaves +
+                       " (in the game: " + RoutePlayText(f.routePlay) + ")");
+  }
   if (f.human && !f.jitter.RateHolds()) {
     warnings.push_back("only " + JitterText(f.jitter) + ": a key change a few passes early or late fails");
   }
@@ -173,6 +215,8 @@ LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level,
   }
   for (int n : TriggeredScripts(level)) f.scriptPoints += ScriptPoints(level.scripts.at(n));
   f.mechanics = MechanicsOf(level);
+  f.route = SolveRoute(level);
+  if (f.route.found) f.routePlay = PlayRoute(set, number, level, f.route, solution ? solution->seed : 1);
   if (solution == nullptr) {
     f.design = DesignFiguresOf(level, nullptr);
     return f;
@@ -206,6 +250,7 @@ std::string FiguresText(const LevelFigures& f) {
   if (f.scriptPoints != 0) out += "; scripts give " + Count(f.scriptPoints, "point");
   out += "\n  mechanics: " + (f.mechanics.empty() ? std::string("none") : Join(f.mechanics, ", ")) + "\n";
   out += DesignText(f.design);
+  out += RouteLine(f);
   if (!f.hasSolution) return out + "  solution: none\n" + WarningsText(f);
   // The passes that move nobody are the turns made against walls (a key held
   // a little past the wall, as a person's is), message boxes and waits.

@@ -14,9 +14,15 @@
 #include "levels/level_data.h"
 #include "levels/plain_walk.h"
 #include "levels/replay.h"
+#include "levels/route_check.h"
+#include "levels/route_solver.h"
 #include "levels/solution.h"
 
 namespace orch::levels {
+
+// A shortest route under this share of the solution's moving steps may skip
+// what the level means the player to do.
+constexpr int kSkipPercent = 60;
 
 struct LevelFigures {
   int number = 0;
@@ -38,6 +44,8 @@ struct LevelFigures {
   int movingPasses = 0;        // passes of those that took the player somewhere else
 
   DesignFigures design;        // the map's shape, and with a solution the walk it makes
+  Route route;                 // the solver's shortest route
+  RoutePlay routePlay;         // that route played in the game (with a solution's seed)
 
   bool human = false;          // the jitter, wait and restart checks ran
   JitterOutcome jitter;        // kJitterRateReplays replays
@@ -56,7 +64,8 @@ LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level,
 std::vector<std::string> MechanicsOf(const LevelData& level);
 
 // What an author should look at: drones that cannot move or never come
-// near, a jitter rate under the line.
+// near, a solver's route far shorter than the solution (a possible skip), a
+// jitter rate under the line.
 std::vector<std::string> FiguresWarnings(const LevelFigures& figures);
 
 // The figures as the compiler prints them: the title line, then one

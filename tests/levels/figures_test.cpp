@@ -8,28 +8,10 @@
 #include "levels/human_play.h"
 #include "levels/plain_walk.h"
 #include "levels/replay.h"
-#include "support/level_builder.h"
+#include "drawn_level.h"
 
 namespace orch::levels {
 namespace {
-
-// A level drawn from the top-left corner in the test builder's characters;
-// every cell outside the drawing is wall.
-LevelData Drawn(const std::vector<std::string>& rows) {
-  LevelData level;
-  level.text1 = "DRAWN";
-  level.tileset = "garden";
-  level.font = "amber";
-  for (auto& column : level.tiles) column.fill(1);
-  for (size_t y = 0; y < rows.size(); ++y) {
-    for (size_t x = 0; x < rows[y].size(); ++x) {
-      level.tiles[x][y] = rows[y][x] == ':' ? 3 : test::CodeOfChar(rows[y][x]);  // ':' flowers
-    }
-  }
-  return level;
-}
-
-Solution Keys(const std::string& text) { return ParseSolution("seed 7\n" + text); }
 
 TEST(PlainWalk, PlainCellsAreThoseThatNeedNoOpener) {
   for (int16_t code : {0, 3, 5, 7, 8, 12, 13, 16, 18, 23, 28, 33, 38, 43, 47, 57, 58}) {
@@ -90,13 +72,16 @@ TEST(LevelFigures, TheSolutionsPassesSegmentsAndHumanChecks) {
   // Every turn is against a wall, with room to spare.
   const LevelData level = Drawn({"#########", "#P......#", "#######.#", "#X......#", "#########"});
   ReplaySet set({{1, level}});
-  const Solution way = Keys("R 10\n- 2\nD 6\nL 10\n");
+  // Each hold has room for the key changes on either side of it to come
+  // 3 passes early or late.
+  const Solution way = Keys("R 10\n- 2\nD 8\nL 10\n");
   const LevelFigures f = FiguresOf(set, 1, level, &way, true);
   EXPECT_TRUE(f.finishes) << f.replayFailure;
-  EXPECT_EQ(f.passes, 10 + 2 + 6 + 6);  // the level is left on the sixth step left
+  EXPECT_EQ(f.passes, 10 + 2 + 8 + 6);  // the level is left on the sixth step left
   EXPECT_EQ(f.segments, 4);
   EXPECT_EQ(f.stillPasses, 2);
-  EXPECT_EQ(f.jitter.reached, kJitterReplays);
+  EXPECT_EQ(f.jitter.replays, kJitterRateReplays);
+  EXPECT_EQ(f.jitter.reached, kJitterRateReplays);
   EXPECT_TRUE(f.jitter.misses.empty());
   EXPECT_EQ(f.waitFault, "");
   EXPECT_TRUE(f.restartFaults.empty());
@@ -104,7 +89,7 @@ TEST(LevelFigures, TheSolutionsPassesSegmentsAndHumanChecks) {
 
   const std::string row = LevelTableRow(f);
   EXPECT_EQ(row.rfind("| 1 Drawn | ![level 1](build/level-maps/1.png) |", 0), 0u) << row;
-  EXPECT_NE(row.find("| 24 | 4 | 10/10 | safe |"), std::string::npos) << row;
+  EXPECT_NE(row.find("| 26 | 4 | 200/200 | safe |"), std::string::npos) << row;
   const std::string header = LevelTableHeader().substr(0, LevelTableHeader().find('\n'));
   EXPECT_EQ(std::count(row.begin(), row.end(), '|'), std::count(header.begin(), header.end(), '|')) << row;
 }

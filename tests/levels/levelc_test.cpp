@@ -89,7 +89,9 @@ TEST_F(LevelCompiler, PrintsTheFiguresOfALevelAndTheTableOfAFolder) {
   for (const char* line : {"level 7: A\n", "  exit: open: a plain walk of 29 steps\n",
                            "  items: 0, worth 0 points; scripts give 5 points\n", "  mechanics: scripts (POINT, SET_V)\n",
                            "  solution: 32 passes (28 moving), 2 key segments, 0 passes standing still\n",
-                           "  jitter: 10 of 10 replays reach the exit (8 must)\n",
+                           "  jitter: 200 of 200 replays reach the exit (100 %; 95 % should)\n",
+                           "  route: the shortest takes 29 steps, beside the solution's 28 moving steps; in the game: "
+                           "the route leaves the level\n",
                            "set: 1 level with a finishing solution; median 32 passes and 2 key segments; 32 passes in all, 28 of them moving\n"}) {
     EXPECT_NE(output_.find(line), std::string::npos) << line << " in:\n" << output_;
   }
@@ -104,7 +106,7 @@ TEST_F(LevelCompiler, PrintsTheFiguresOfALevelAndTheTableOfAFolder) {
   ASSERT_EQ(Run("table " + Path("set")), 0) << printed_;
   EXPECT_EQ(output_, LevelTableHeader() +
                          "| 7 A | ![level 7](build/level-maps/7.png) |  | 29 steps | 0 (5) | scripts (POINT, SET_V) | "
-                         "32 | 2 | 10/10 | safe |\n");
+                         "32 | 2 | 200/200 | safe |\n");
 
   test::WriteFile(Path("set/07-a.solution"), "seed 3\nR 3\nD 33\nQ 2\n");
   EXPECT_EQ(Run("figures " + Path("set")), 1);

@@ -39,7 +39,7 @@ std::vector<std::string> MetMechanics(const LevelData& level, const SolutionTrac
   AddIf(met, energy, "energy");
   AddIf(met, speed, "speed");
   AddIf(met, brake, "brake");
-  for (const DroneFigures& d : drones) AddIf(met, d.reach > 1 && d.nearPasses > 0, DroneName(d.slot));
+  for (const DroneFigures& d : drones) AddIf(met, d.moved && d.nearPasses > 0, DroneName(d.slot));
   std::set<std::string> words;
   for (int n : trace.scripts) {
     if (!level.scripts.count(n)) continue;
@@ -110,6 +110,7 @@ DesignFigures DesignFiguresOf(const LevelData& level, const SolutionTrace* trace
     const std::vector<Cell>& at = trace->drones[d.slot];
     for (size_t p = 0; p < at.size() && p < trace->player.size(); ++p) {
       const Cell& me = trace->player[p];
+      d.moved = d.moved || at[p].column != d.start.column || at[p].row != d.start.row;
       if (std::abs(at[p].column - me.column) <= kNearCells && std::abs(at[p].row - me.row) <= kNearCells) ++d.nearPasses;
     }
   }
@@ -123,6 +124,10 @@ std::vector<std::string> DesignWarnings(const DesignFigures& f) {
     const std::string name = "the " + DroneName(d.slot) + " at " + Where(d.start);
     if (d.reach <= 1) {
       warnings.push_back(name + " cannot move: it is walled in");
+    } else if (f.traced && !d.moved) {
+      // A patroller stops for good when a drone before it looks outside the
+      // map, as an absent column patroller left in the corner does.
+      warnings.push_back(name + " stands still all the solution long");
     } else if (f.traced && d.nearPasses == 0) {
       warnings.push_back(name + " never comes within " + std::to_string(kNearCells) + " cells of the player");
     }

@@ -21,6 +21,7 @@ struct DroneFigures {
   Cell start;
   int reach = 0;       // cells it could ever stand on
   int nearPasses = 0;  // passes of the solution it spends near the player
+  bool moved = false;  // it left its start during the solution
 };
 
 struct DesignFigures {
@@ -44,7 +45,8 @@ std::string DroneName(int slot);
 // of the walk.
 DesignFigures DesignFiguresOf(const LevelData& level, const SolutionTrace* trace);
 
-// The warnings the figures give: drones that cannot move or never come near.
+// The warnings the figures give: drones that cannot move, stand still all
+// the solution long, or never come near.
 std::vector<std::string> DesignWarnings(const DesignFigures& figures);
 
 // The printed lines, each indented by two blanks.

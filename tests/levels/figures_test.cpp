@@ -89,7 +89,7 @@ TEST(LevelFigures, TheSolutionsPassesSegmentsAndHumanChecks) {
 
   const std::string row = LevelTableRow(f);
   EXPECT_EQ(row.rfind("| 1 Drawn | ![level 1](build/level-maps/1.png) |", 0), 0u) << row;
-  EXPECT_NE(row.find("| 26 | 4 | 200/200 | safe |"), std::string::npos) << row;
+  EXPECT_NE(row.find("| 26 | 4 | 0.00 | 0 | 1.00 | 200/200 | safe |"), std::string::npos) << row;
   const std::string header = LevelTableHeader().substr(0, LevelTableHeader().find('\n'));
   EXPECT_EQ(std::count(row.begin(), row.end(), '|'), std::count(header.begin(), header.end(), '|')) << row;
 }

@@ -105,6 +105,13 @@ double Median(std::vector<int> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+double MedianOf(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
 std::string NumberText(double value) {
   const long whole = static_cast<long>(value);
   return whole == value ? std::to_string(whole) : std::to_string(whole) + ".5";
@@ -275,6 +282,7 @@ SetFigures SetFiguresOf(const std::vector<LevelFigures>& levels) {
   SetFigures s;
   std::vector<int> passes;
   std::vector<int> segments;
+  std::vector<double> retread, third, corridor, loops, distinct;
   for (const LevelFigures& f : levels) {
     if (!f.finishes) continue;
     ++s.levels;
@@ -282,32 +290,97 @@ SetFigures SetFiguresOf(const std::vector<LevelFigures>& levels) {
     segments.push_back(f.segments);
     s.totalPasses += f.passes;
     s.totalMovingPasses += f.movingPasses;
+    loops.push_back(f.design.loops);
+    if (!f.design.traced) continue;
+    retread.push_back(f.design.Share(f.design.retreadSteps));
+    third.push_back(f.design.Share(f.design.thirdSteps));
+    corridor.push_back(f.design.Share(f.design.corridorSteps));
+    distinct.push_back(f.design.distinctCells);
+    for (const std::string& m : f.design.met) {
+      std::vector<std::string> names = {m};
+      if (m.rfind("scripts (", 0) == 0) {  // each command of the scripts on its own
+        names.clear();
+        std::string list = m.substr(9, m.size() - 10);
+        for (size_t at = 0; at < list.size();) {
+          const size_t comma = list.find(", ", at);
+          names.push_back("script " + list.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+          at = comma == std::string::npos ? list.size() : comma + 2;
+        }
+      }
+      for (const std::string& name : names) {
+        auto use = std::find_if(s.mechanics.begin(), s.mechanics.end(),
+                                [&](const MechanicUse& u) { return u.mechanic == name; });
+        if (use == s.mechanics.end()) s.mechanics.push_back(MechanicUse{name, f.number, 1});
+        else ++use->levels;
+      }
+    }
   }
+  std::stable_sort(s.mechanics.begin(), s.mechanics.end(),
+                   [](const MechanicUse& a, const MechanicUse& b) { return a.firstLevel < b.firstLevel; });
   s.medianPasses = Median(passes);
   s.medianSegments = Median(segments);
+  s.medianRetread = MedianOf(retread);
+  s.medianThird = MedianOf(third);
+  s.medianCorridor = MedianOf(corridor);
+  s.medianLoops = MedianOf(loops);
+  s.medianDistinct = MedianOf(distinct);
   return s;
 }
 
+std::vector<OverlapPair> OverlapsOf(const std::map<int, LevelData>& levels) {
+  std::vector<OverlapPair> pairs;
+  for (auto a = levels.begin(); a != levels.end(); ++a) {
+    for (auto b = std::next(a); b != levels.end(); ++b) {
+      const Overlap o = LayoutOverlap(a->second, b->second);
+      if (o.share >= kOverlapListed) pairs.push_back(OverlapPair{a->first, b->first, o});
+    }
+  }
+  return pairs;
+}
+
 std::string SetFiguresText(const SetFigures& s) {
-  return "set: " + Count(s.levels, "level") + " with a finishing solution; median " +
-         NumberText(s.medianPasses) + " passes and " + NumberText(s.medianSegments) + " key segments; " +
-         std::to_string(s.totalPasses) + " passes in all, " + std::to_string(s.totalMovingPasses) + " of them moving\n";
+  std::string out = "set: " + Count(s.levels, "level") + " with a finishing solution; median " +
+                    NumberText(s.medianPasses) + " passes and " + NumberText(s.medianSegments) + " key segments; " +
+                    std::to_string(s.totalPasses) + " passes in all, " + std::to_string(s.totalMovingPasses) +
+                    " of them moving\n";
+  out += "  medians: retread " + ShareText(s.medianRetread) + ", third visits " + ShareText(s.medianThird) + ", " +
+         ShareText(s.medianCorridor) + " of the steps in one-cell corridors, " + NumberText(s.medianLoops) +
+         " loops, " + NumberText(s.medianDistinct) + " distinct cells\n";
+  out += "  mechanics met, from the level that first has them:";
+  if (s.mechanics.empty()) out += " none";
+  out += "\n";
+  for (const MechanicUse& m : s.mechanics) {
+    out += "    " + m.mechanic + ": level " + std::to_string(m.firstLevel) + ", in " + Count(m.levels, "level") + "\n";
+  }
+  out += "  floor plans shared by " + ShareText(kOverlapListed) + " or more:";
+  if (s.overlaps.empty()) out += " none";
+  out += "\n";
+  for (const OverlapPair& p : s.overlaps) {
+    out += "    levels " + std::to_string(p.first) + " and " + std::to_string(p.second) + ": " +
+           ShareText(p.overlap.share) + " (" + p.overlap.how + ")\n";
+  }
+  return out;
 }
 
 std::string LevelTableHeader() {
-  return "| Level | Map | Teaches | Exit | Items (points) | Mechanics | Passes | Segments | Jitter | 2 s look |\n"
-         "|---|---|---|---|---|---|---|---|---|---|\n";
+  return "| Level | Map | Teaches | Exit | Items (points) | Mechanics met | Passes | Segments | Retread | Loops | "
+         "Corridors | Jitter | 2 s look |\n"
+         "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
 }
 
 std::string LevelTableRow(const LevelFigures& f) {
   const std::string n = std::to_string(f.number);
   std::string exit = !f.walk.hasStart ? "no start" : f.walk.reachesExit ? Count(f.walk.steps, "step") : "gated";
+  // What a player meets, once a solution shows it; what is placed before.
+  const std::vector<std::string>& mechanics = f.design.traced ? f.design.met : f.mechanics;
   std::string row = "| " + n + " " + MarkdownText(SentenceCase(f.title)) + " | ![level " + n +
                     "](build/level-maps/" + n + ".png) | " + MarkdownText(f.note) + " | " + exit + " | " +
                     std::to_string(f.items) + " (" + std::to_string(f.itemPoints + f.scriptPoints) + ") | " +
-                    (f.mechanics.empty() ? std::string("none") : Join(f.mechanics, ", ")) + " | ";
-  if (!f.hasSolution) return row + "no solution | | | |\n";
+                    (mechanics.empty() ? std::string("none") : Join(mechanics, ", ")) + " | ";
+  if (!f.hasSolution) return row + "no solution | | | " + std::to_string(f.design.loops) + " | | | |\n";
   row += std::to_string(f.passes) + (f.finishes ? "" : " (no finish)") + " | " + std::to_string(f.segments) + " | ";
+  row += ShareText(f.design.Share(f.design.retreadSteps)) + " | " + std::to_string(f.design.loops) + " | " +
+         ShareText(f.design.Share(f.design.corridorSteps)) + " | ";
   row += f.human ? std::to_string(f.jitter.reached) + "/" + std::to_string(f.jitter.replays) + " | " + LookText(f) + " |"
                  : " | |";
   return row + "\n";

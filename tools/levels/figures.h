@@ -12,6 +12,7 @@
 #include "levels/design_figures.h"
 #include "levels/human_play.h"
 #include "levels/level_data.h"
+#include "levels/map_shape.h"
 #include "levels/plain_walk.h"
 #include "levels/replay.h"
 #include "levels/route_check.h"
@@ -73,14 +74,36 @@ std::vector<std::string> FiguresWarnings(const LevelFigures& figures);
 std::string FiguresText(const LevelFigures& figures);
 
 // Figures of a whole set, over the levels with a solution that finishes.
+struct MechanicUse {
+  std::string mechanic;  // as the figures name what a player meets; a script command as "script C_BLK"
+  int firstLevel = 0;
+  int levels = 0;        // how many levels a player meets it in
+};
+struct OverlapPair {
+  int first = 0;
+  int second = 0;
+  Overlap overlap;
+};
+// Pairs of levels whose floor plans share at least this much are listed.
+constexpr double kOverlapListed = 0.80;
+
 struct SetFigures {
   int levels = 0;
   double medianPasses = 0;
   double medianSegments = 0;
   int totalPasses = 0;
   int totalMovingPasses = 0;
+  std::vector<MechanicUse> mechanics;  // in the order of their first level
+  double medianRetread = 0;
+  double medianThird = 0;
+  double medianCorridor = 0;
+  double medianLoops = 0;
+  double medianDistinct = 0;
+  std::vector<OverlapPair> overlaps;   // at kOverlapListed or more; filled by OverlapsOf
 };
 SetFigures SetFiguresOf(const std::vector<LevelFigures>& levels);
+// Every pair of the levels whose floor plans overlap by kOverlapListed or more.
+std::vector<OverlapPair> OverlapsOf(const std::map<int, LevelData>& levels);
 std::string SetFiguresText(const SetFigures& set);
 
 // The README's level table: the header lines and one row per level.

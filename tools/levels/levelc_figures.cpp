@@ -70,9 +70,12 @@ int OneLevel(const std::string& levelPath, const std::string& solutionPath, cons
 
 int FiguresCommand(const std::vector<std::string>& args) {
   if (args.size() == 1) {
-    std::vector<LevelFigures> figures = FolderFigures(LoadLevelFolder(args[0]));
+    const std::vector<SetLevel> set = LoadLevelFolder(args[0]);
+    std::vector<LevelFigures> figures = FolderFigures(set);
     for (const LevelFigures& f : figures) Print(FiguresText(f));
-    Print(SetFiguresText(SetFiguresOf(figures)));
+    SetFigures s = SetFiguresOf(figures);
+    s.overlaps = OverlapsOf(LevelsByNumber(set));
+    Print(SetFiguresText(s));
     return 0;
   }
   if (args.size() == 2 || args.size() == 3) return OneLevel(args[0], args[1], args.size() == 3 ? args[2] : "");

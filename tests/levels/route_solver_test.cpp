@@ -163,6 +163,25 @@ TEST(RouteSolver, NamesWhatNoRouteReaches) {
   EXPECT_FALSE(SolveRoute(Drawn({"#####", "#.#X#", "#####"})).hasStart);
 }
 
+TEST(RouteSolver, AVastSearchStopsAndSaysSo) {
+  // Thirty levers, each changing a tile of its own far from the way, make
+  // more combinations of the map than the search will hold.
+  std::vector<std::string> rows = {"########################################"};
+  for (int y = 1; y < 29; ++y) rows.push_back("#......................................#");
+  rows.push_back("########################################");
+  rows[1][1] = 'P';
+  LevelData level = Drawn(rows);
+  for (int i = 0; i < 30; ++i) {
+    const int x = 2 + i, y = 10;
+    level.triggers[x][y] = static_cast<int16_t>(100 + i);
+    level.scripts[100 + i] = {"SET_X " + std::to_string(x), "SET_Y 27", "SET_V 3", "C_BLK"};
+  }
+  const Route route = SolveRoute(level, SearchLimits{size_t{4} << 20, 3000000});
+  EXPECT_FALSE(route.complete);
+  EXPECT_FALSE(route.found) << "the level has no exit";
+  EXPECT_NE(RouteText(route).find("the search stopped after "), std::string::npos) << RouteText(route);
+}
+
 TEST(RouteSolver, TakesKeysInTheOrderTheDoorsNeed) {
   LevelData level = Drawn({"###########",
                            "#P.D..K...#",

@@ -23,9 +23,6 @@ const char* const kRouteAssumptions =
 namespace {
 
 constexpr int kCells = kColumns * kRows;
-// Beyond these the search stops and says so.
-constexpr size_t kMostWorlds = 4000;
-constexpr size_t kMostNodes = 3000000;
 constexpr int kStartEnergy = 100;
 constexpr int kMostEnergy = 500;
 // After this many passes every crusher has started up and its cycle repeats
@@ -112,7 +109,7 @@ struct Next {
 
 class Search {
  public:
-  explicit Search(const LevelData& level) : level_(level) {
+  Search(const LevelData& level, const SearchLimits& limits) : level_(level), limits_(limits) {
     bool water = false;
     for (const auto& column : level.tiles) water = water || std::count(column.begin(), column.end(), TILE_WATER) > 0;
     trackEnergy_ = water;
@@ -168,7 +165,7 @@ class Search {
     Next goalStep;
     // Steps cost 1 and waits 0: the queue takes waits at its front.
     while (!queue_.empty()) {
-      if (nodes_.size() > kMostNodes || worldKeys_.size() > kMostWorlds) {
+      if (nodes_.size() > limits_.states || worldKeys_.size() * WorldBytes() > limits_.worldBytes) {
         route.complete = false;
         break;
       }
@@ -247,6 +244,8 @@ class Search {
     if (Best(next.world, next.cell, next.phase) >= next.energy) return;
     Push(next, true);
   }
+
+  size_t WorldBytes() const { return kCells * sizeof(int16_t) * (2 + static_cast<size_t>(phases_)); }
 
   int16_t& Best(int world, int cell, int phase) { return best_[world][cell * phases_ + phase]; }
 
@@ -477,6 +476,7 @@ class Search {
   }
 
   const LevelData& level_;
+  const SearchLimits limits_;
   bool trackEnergy_ = false;
   bool trackVars_ = false;
   bool timed_ = false;  // the level has crushers: the search follows their phase
@@ -493,6 +493,6 @@ class Search {
 
 }  // namespace
 
-Route SolveRoute(const LevelData& level) { return Search(level).Run(); }
+Route SolveRoute(const LevelData& level, const SearchLimits& limits) { return Search(level, limits).Run(); }
 
 }  // namespace orch::levels

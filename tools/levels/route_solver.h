@@ -39,7 +39,15 @@ struct Route {
   std::vector<std::pair<int, Cell>> triggers;  // script number and cell
 };
 
-Route SolveRoute(const LevelData& level);
+// Beyond these the search stops and says so: the memory its worlds take
+// (each a copy of the map's tiles and triggers, and the best energy of every
+// cell in every crusher phase), and the states it has queued.
+struct SearchLimits {
+  size_t worldBytes = size_t{160} << 20;
+  size_t states = 3000000;
+};
+
+Route SolveRoute(const LevelData& level, const SearchLimits& limits = SearchLimits{});
 
 // The route's lines: its length and end, its keys and scripts, the way in
 // key letters, and what it cannot reach.

@@ -67,7 +67,7 @@ SolutionTrace TraceSolution(const ReplaySet& set, int level, const LevelData& da
     const int dy = now.row - at.row;
     const int far = std::max(std::abs(dx), std::abs(dy));
     const bool straight = far <= 1 || (far == 2 && dx % 2 == 0 && dy % 2 == 0);
-    if (straight && OnMap(now)) {
+    if (straight && OnMap(now) && OnMap(at)) {
       if (far == 2) {
         const Cell mid{at.column + dx / 2, at.row + dy / 2};
         t.steps.push_back({mid, before.tiles[mid.column][mid.row]});

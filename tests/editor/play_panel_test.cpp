@@ -152,8 +152,29 @@ TEST(PlayPanel, RecordingWritesTheSolutionBesideTheLevelAndTheFiguresShowIt) {
             (QStringList{"--level-file", stage.Level("try.Orl"), "--scripts", stage.Level("scripts"),
                          stage.Level("try.solution")}));
   EXPECT_EQ(window->play()->status()->text(), "The solution is recorded.");
-  EXPECT_TRUE(window->play()->figures()->toPlainText().contains("solution: 5 passes"))
-      << window->play()->figures()->toPlainText().toStdString();
+  const QString figures = window->play()->figures()->toPlainText();
+  EXPECT_TRUE(figures.contains("solution: 5 passes")) << figures.toStdString();
+  EXPECT_TRUE(figures.contains("\n  walk: 1 distinct cells in 0 moving steps;")) << figures.toStdString();
+  EXPECT_TRUE(figures.contains("\n  route: the shortest takes 37 steps, beside the solution's 0 moving steps; in the "
+                               "game: the route leaves the level\n"))
+      << figures.toStdString();
+}
+
+TEST(PlayPanel, TheFiguresShowTheirWarningsFirst) {
+  Stage stage;
+  stage.Open(0);
+  EditorWindow* window = stage.window.get();
+  // A chaser walled in on every side.
+  for (const MapCell cell : {MapCell{10, 10}, MapCell{9, 10}, MapCell{11, 10}, MapCell{10, 9}, MapCell{10, 11}}) {
+    const int16_t code = cell == MapCell{10, 10} ? 78 : 1;
+    window->document()->editCells(PencilCells(window->document()->level(), LayerKind::Tiles, cell, code), "Pencil");
+  }
+  ASSERT_TRUE(window->save());
+  const QString figures = window->play()->figures()->toPlainText();
+  EXPECT_TRUE(figures.startsWith("Warnings:\n  the chaser at column 10, row 10 cannot move: it is walled in\n\nlevel 1"))
+      << figures.toStdString();
+  EXPECT_EQ(figures.count("cannot move"), 1) << "each warning once";
+  EXPECT_TRUE(figures.contains("\n  chaser at column 10, row 10: can reach 1 cell\n")) << figures.toStdString();
 }
 
 TEST(PlayPanel, ClosingWhileTheGameRunsAsksAndStaysOpenUnlessTheAuthorAgrees) {

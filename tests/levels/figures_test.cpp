@@ -8,28 +8,10 @@
 #include "levels/human_play.h"
 #include "levels/plain_walk.h"
 #include "levels/replay.h"
-#include "support/level_builder.h"
+#include "drawn_level.h"
 
 namespace orch::levels {
 namespace {
-
-// A level drawn from the top-left corner in the test builder's characters;
-// every cell outside the drawing is wall.
-LevelData Drawn(const std::vector<std::string>& rows) {
-  LevelData level;
-  level.text1 = "DRAWN";
-  level.tileset = "garden";
-  level.font = "amber";
-  for (auto& column : level.tiles) column.fill(1);
-  for (size_t y = 0; y < rows.size(); ++y) {
-    for (size_t x = 0; x < rows[y].size(); ++x) {
-      level.tiles[x][y] = rows[y][x] == ':' ? 3 : test::CodeOfChar(rows[y][x]);  // ':' flowers
-    }
-  }
-  return level;
-}
-
-Solution Keys(const std::string& text) { return ParseSolution("seed 7\n" + text); }
 
 TEST(PlainWalk, PlainCellsAreThoseThatNeedNoOpener) {
   for (int16_t code : {0, 3, 5, 7, 8, 12, 13, 16, 18, 23, 28, 33, 38, 43, 47, 57, 58}) {
@@ -90,13 +72,16 @@ TEST(LevelFigures, TheSolutionsPassesSegmentsAndHumanChecks) {
   // Every turn is against a wall, with room to spare.
   const LevelData level = Drawn({"#########", "#P......#", "#######.#", "#X......#", "#########"});
   ReplaySet set({{1, level}});
-  const Solution way = Keys("R 10\n- 2\nD 6\nL 10\n");
+  // Each hold has room for the key changes on either side of it to come
+  // 3 passes early or late.
+  const Solution way = Keys("R 10\n- 2\nD 8\nL 10\n");
   const LevelFigures f = FiguresOf(set, 1, level, &way, true);
   EXPECT_TRUE(f.finishes) << f.replayFailure;
-  EXPECT_EQ(f.passes, 10 + 2 + 6 + 6);  // the level is left on the sixth step left
+  EXPECT_EQ(f.passes, 10 + 2 + 8 + 6);  // the level is left on the sixth step left
   EXPECT_EQ(f.segments, 4);
   EXPECT_EQ(f.stillPasses, 2);
-  EXPECT_EQ(f.jitter.reached, kJitterReplays);
+  EXPECT_EQ(f.jitter.replays, kJitterRateReplays);
+  EXPECT_EQ(f.jitter.reached, kJitterRateReplays);
   EXPECT_TRUE(f.jitter.misses.empty());
   EXPECT_EQ(f.waitFault, "");
   EXPECT_TRUE(f.restartFaults.empty());
@@ -104,7 +89,7 @@ TEST(LevelFigures, TheSolutionsPassesSegmentsAndHumanChecks) {
 
   const std::string row = LevelTableRow(f);
   EXPECT_EQ(row.rfind("| 1 Drawn | ![level 1](build/level-maps/1.png) |", 0), 0u) << row;
-  EXPECT_NE(row.find("| 24 | 4 | 10/10 | safe |"), std::string::npos) << row;
+  EXPECT_NE(row.find("| 26 | 4 | 0.00 | 0 | 1.00 | 200/200 | safe |"), std::string::npos) << row;
   const std::string header = LevelTableHeader().substr(0, LevelTableHeader().find('\n'));
   EXPECT_EQ(std::count(row.begin(), row.end(), '|'), std::count(header.begin(), header.end(), '|')) << row;
 }
@@ -186,6 +171,73 @@ TEST(LevelFigures, TheSetsMediansAndTotalCountFinishingLevels) {
   EXPECT_EQ(s.medianSegments, 13);
   EXPECT_EQ(s.totalPasses, 5200);
   EXPECT_NE(SetFiguresText(s).find("median 1050 passes and 13 key segments; 5200 passes in all"), std::string::npos);
+}
+
+TEST(LevelFigures, TheSetNamesWhereEachMechanicIsFirstMetAndTheMediansOfTheWalk) {
+  std::vector<LevelFigures> levels(4);
+  const std::vector<std::vector<std::string>> met = {
+      {"keys and doors"}, {"water", "scripts (C_BLK, S_MSG)"}, {"keys and doors", "scripts (S_MSG)"}, {"chaser"}};
+  const int retread[] = {10, 50, 40, 90};  // of 100 steps
+  for (int i = 0; i < 4; ++i) {
+    LevelFigures& f = levels[i];
+    f.number = i + 1;
+    f.finishes = i != 3;  // the last counts for nothing
+    f.design.traced = true;
+    f.design.met = met[i];
+    f.design.steps = 100;
+    f.design.retreadSteps = retread[i];
+    f.design.thirdSteps = retread[i] / 10;
+    f.design.corridorSteps = 100 - i * 10;
+    f.design.loops = i;
+    f.design.distinctCells = 200 + i;
+  }
+  const SetFigures s = SetFiguresOf(levels);
+  ASSERT_EQ(s.mechanics.size(), 4u);
+  const std::pair<std::string, std::pair<int, int>> expected[] = {
+      {"keys and doors", {1, 2}}, {"water", {2, 1}}, {"script C_BLK", {2, 1}}, {"script S_MSG", {2, 2}}};
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(s.mechanics[i].mechanic, expected[i].first);
+    EXPECT_EQ(s.mechanics[i].firstLevel, expected[i].second.first) << expected[i].first;
+    EXPECT_EQ(s.mechanics[i].levels, expected[i].second.second) << expected[i].first;
+  }
+  EXPECT_DOUBLE_EQ(s.medianRetread, 0.40);
+  EXPECT_DOUBLE_EQ(s.medianThird, 0.04);
+  EXPECT_DOUBLE_EQ(s.medianCorridor, 0.90);
+  EXPECT_DOUBLE_EQ(s.medianLoops, 1);
+  EXPECT_DOUBLE_EQ(s.medianDistinct, 201);
+  const std::string text = SetFiguresText(s);
+  EXPECT_NE(text.find("  medians: retread 0.40, third visits 0.04, 0.90 of the steps in one-cell corridors, 1 loops, "
+                      "201 distinct cells\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("    script C_BLK: level 2, in 1 level\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("floor plans shared by 0.80 or more: none\n"), std::string::npos) << text;
+}
+
+TEST(LevelFigures, TheSetListsEveryPairOfLevelsThatShareAFloorPlan) {
+  const LevelData a = Drawn({"##########", "#P....#..#", "#.##..#..#", "#......X.#", "##########"});
+  LevelData turned = a;  // the same plan turned half way
+  for (int x = 0; x < kColumns; ++x) {
+    for (int y = 0; y < kRows; ++y) turned.tiles[x][y] = a.tiles[kColumns - 1 - x][kRows - 1 - y];
+  }
+  LevelData nearly = a;  // two cells walled up: 18 of 20
+  nearly.tiles[8][1] = nearly.tiles[8][2] = 1;
+  const LevelData other = Drawn({"#####", "#P.X#", "#####"});
+  SetFigures s;
+  s.overlaps = OverlapsOf({{3, a}, {5, other}, {8, turned}, {9, nearly}});
+  ASSERT_EQ(s.overlaps.size(), 3u);
+  EXPECT_EQ(s.overlaps[0].first, 3);
+  EXPECT_EQ(s.overlaps[0].second, 8);
+  EXPECT_DOUBLE_EQ(s.overlaps[0].overlap.share, 1.0);
+  EXPECT_EQ(s.overlaps[0].overlap.how, "turned half way");
+  EXPECT_EQ(s.overlaps[1].second, 9);
+  EXPECT_DOUBLE_EQ(s.overlaps[1].overlap.share, 0.9);
+  EXPECT_EQ(s.overlaps[2].first, 8);
+  const std::string text = SetFiguresText(s);
+  EXPECT_NE(text.find("floor plans shared by 0.80 or more:\n    levels 3 and 8: 1.00 (turned half way)\n"
+                      "    levels 3 and 9: 0.90 (as drawn)\n    levels 8 and 9: 0.90 (turned half way)\n"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace

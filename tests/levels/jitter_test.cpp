@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "levels/jitter.h"
 #include "levels/solution.h"
@@ -42,6 +43,27 @@ TEST(Jitter, MovesEveryChangeByAtMostThreePassesAndKeepsTheirOrder) {
     EXPECT_EQ(WriteSolution(JitterSolution(s, seed)), WriteSolution(j)) << "the same seed, the same replay";
   }
   EXPECT_TRUE(someMoved);
+}
+
+TEST(Jitter, ShiftsSpreadOverEveryValueFromThreeEarlyToThreeLate) {
+  // One change in the middle of long holds moves on its own: over many
+  // seeds it lands on each of the 7 passes around it, each about as often,
+  // early as often as late.
+  const Solution s = ParseSolution("seed 1\nR 20\nD 20\n");
+  std::map<long, int> shifts;
+  constexpr int kSeeds = 700;
+  for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+    const auto after = Changes(JitterSolution(s, seed));
+    ASSERT_EQ(after.size(), 1u);
+    ++shifts[after[0].first - 20];
+  }
+  ASSERT_EQ(shifts.size(), 2u * kJitterPasses + 1) << "every shift from -3 to +3 and no other";
+  EXPECT_EQ(shifts.begin()->first, -kJitterPasses);
+  EXPECT_EQ(shifts.rbegin()->first, kJitterPasses);
+  for (const auto& [shift, count] : shifts) {
+    EXPECT_GT(count, kSeeds / 7 / 2) << "shift " << shift;
+    EXPECT_LT(count, kSeeds / 7 * 2) << "shift " << shift;
+  }
 }
 
 TEST(Jitter, ShortHoldsMayDropOutButNothingRunsBackwards) {

@@ -79,6 +79,24 @@ TEST_F(LevelCompiler, AFaultySourceIsNamedAndWritesNothing) {
   EXPECT_FALSE(fs::exists(Path("scripts")));
 }
 
+TEST_F(LevelCompiler, SolvesALevelAndPlaysTheRouteInTheGame) {
+  test::WriteFile(Path("a.level"), Source());
+  ASSERT_EQ(Run("solve " + Path("a.level")), 0) << printed_;
+  EXPECT_EQ(output_.rfind("route: 29 steps from column 39, row 0, leaving by the exit at column ", 0), 0u) << output_;
+  EXPECT_NE(output_.find("\n  way: "), std::string::npos) << output_;
+  EXPECT_NE(output_.find("\n  assumes: drones are not simulated;"), std::string::npos) << output_;
+  EXPECT_NE(output_.find("\n  in the game: the route leaves the level\n"), std::string::npos) << output_;
+  const std::string fromSource = output_;
+
+  // A compiled level takes its scripts from the folder; a missing one is named.
+  ASSERT_EQ(Run("compile " + Path("a.level") + " " + Path("out/3.Orl") + " " + Path("scripts")), 0);
+  ASSERT_EQ(Run("solve " + Path("out/3.Orl") + " " + Path("scripts")), 0) << printed_;
+  EXPECT_EQ(output_.substr(0, output_.find('\n')), fromSource.substr(0, fromSource.find('\n')));
+  EXPECT_EQ(Run("solve " + Path("none.level")), 1);
+  EXPECT_EQ(Run("solve"), 2);
+  EXPECT_EQ(Run("solve " + Path("a.level") + " " + Path("scripts") + " more"), 2);
+}
+
 TEST_F(LevelCompiler, PrintsTheFiguresOfALevelAndTheTableOfAFolder) {
   // The start is the last cell of the top row; the way down runs over the
   // trigger of script 7 to the exit row. The first three passes push
@@ -89,7 +107,9 @@ TEST_F(LevelCompiler, PrintsTheFiguresOfALevelAndTheTableOfAFolder) {
   for (const char* line : {"level 7: A\n", "  exit: open: a plain walk of 29 steps\n",
                            "  items: 0, worth 0 points; scripts give 5 points\n", "  mechanics: scripts (POINT, SET_V)\n",
                            "  solution: 32 passes (28 moving), 2 key segments, 0 passes standing still\n",
-                           "  jitter: 10 of 10 replays reach the exit (8 must)\n",
+                           "  jitter: 200 of 200 replays reach the exit (100 %; 95 % should)\n",
+                           "  route: the shortest takes 29 steps, beside the solution's 28 moving steps; in the game: "
+                           "the route leaves the level\n",
                            "set: 1 level with a finishing solution; median 32 passes and 2 key segments; 32 passes in all, 28 of them moving\n"}) {
     EXPECT_NE(output_.find(line), std::string::npos) << line << " in:\n" << output_;
   }
@@ -104,7 +124,7 @@ TEST_F(LevelCompiler, PrintsTheFiguresOfALevelAndTheTableOfAFolder) {
   ASSERT_EQ(Run("table " + Path("set")), 0) << printed_;
   EXPECT_EQ(output_, LevelTableHeader() +
                          "| 7 A | ![level 7](build/level-maps/7.png) |  | 29 steps | 0 (5) | scripts (POINT, SET_V) | "
-                         "32 | 2 | 10/10 | safe |\n");
+                         "32 | 2 | 0.00 | 0 | 0.00 | 200/200 | safe |\n");
 
   test::WriteFile(Path("set/07-a.solution"), "seed 3\nR 3\nD 33\nQ 2\n");
   EXPECT_EQ(Run("figures " + Path("set")), 1);

@@ -38,7 +38,17 @@ QString FiguresOfLevel(const LevelData& level, const QString& solutionFile) {
   try {
     levels::ReplaySet set({{1, level}});
     const levels::LevelFigures figures = levels::FiguresOf(set, 1, level, hasSolution ? &solution : nullptr, true);
-    QString text = note + QString::fromStdString(levels::FiguresText(figures));
+    // What needs the author's eye comes first; the figures follow without it.
+    QString text = note;
+    const std::vector<std::string> warnings = levels::FiguresWarnings(figures);
+    if (!warnings.empty()) {
+      text += QObject::tr("Warnings:\n");
+      for (const std::string& w : warnings) text += "  " + QString::fromStdString(w) + "\n";
+      text += "\n";
+    }
+    for (const QString& line : QString::fromStdString(levels::FiguresText(figures)).split('\n', Qt::SkipEmptyParts)) {
+      if (!line.startsWith(QStringLiteral("  warning: "))) text += line + "\n";
+    }
     if (!hasSolution) text += QObject::tr("\nNo solution yet: record one to prove the level can be finished.\n");
     return text;
   } catch (const std::exception& e) {

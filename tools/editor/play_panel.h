@@ -1,8 +1,9 @@
 #pragma once
 // Play-testing: one button starts the real game on the saved level file, one
 // records a solution of it with the recorder, and the side panel shows the
-// level's figures (gated or not, the plain walk, how its solution plays),
-// worked out again whenever the level is saved or a solution recorded.
+// level's figures (gated or not, the plain walk, the shortest route, the walk
+// its solution makes and how it plays), its warnings first, worked out again
+// whenever the level is saved or a solution recorded.
 #include <QProcess>
 #include <QWidget>
 #include <functional>

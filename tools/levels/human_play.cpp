@@ -6,9 +6,10 @@
 
 namespace orch::levels {
 
-JitterOutcome JitterReplays(const ReplaySet& set, int level, const Solution& solution) {
+JitterOutcome JitterReplays(const ReplaySet& set, int level, const Solution& solution, int replays) {
   JitterOutcome outcome;
-  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(kJitterReplays); ++seed) {
+  outcome.replays = replays;
+  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(replays); ++seed) {
     ReplayResult r = Replay(set, level, JitterSolution(solution, seed));
     if (r.finished) {
       ++outcome.reached;

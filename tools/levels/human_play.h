@@ -13,13 +13,16 @@
 namespace orch::levels {
 
 struct JitterOutcome {
+  int replays = 0;                  // replays played
   int reached = 0;                  // replays that left the level
   std::vector<std::string> misses;  // "jitter seed 3: death (Robot) in pass 212, at ..."
   bool passed() const { return reached >= kJitterNeeded; }
+  // At least kJitterRatePercent in a hundred reached the exit.
+  bool RateHolds() const { return reached * 100 >= replays * kJitterRatePercent; }
 };
 
-// kJitterReplays replays with jitter seeds 1..kJitterReplays.
-JitterOutcome JitterReplays(const ReplaySet& set, int level, const Solution& solution);
+// Replays with jitter seeds 1..replays.
+JitterOutcome JitterReplays(const ReplaySet& set, int level, const Solution& solution, int replays = kJitterReplays);
 
 // kLookPasses passes standing still at the start, then the solution. Empty
 // when the player survives the wait and the solution still finishes.

@@ -14,6 +14,10 @@ constexpr int kJitterPasses = 3;
 // how many of them must reach the exit.
 constexpr int kJitterReplays = 10;
 constexpr int kJitterNeeded = 8;
+// The jitter rate of a level's figures: replays with seeds 1..kJitterRateReplays,
+// of which at least kJitterRatePercent in a hundred should reach the exit.
+constexpr int kJitterRateReplays = 200;
+constexpr int kJitterRatePercent = 95;
 // The moment a person needs to see a level, at its start and after every
 // restart from a death: 2 seconds at 60 passes a second.
 constexpr int kLookPasses = 120;

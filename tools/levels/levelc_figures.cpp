@@ -9,6 +9,8 @@
 #include "levels/level_set.h"
 #include "levels/level_source.h"
 #include "levels/replay.h"
+#include "levels/route_solver.h"
+#include "levels/route_check.h"
 
 namespace orch::levels {
 namespace {
@@ -24,26 +26,33 @@ std::vector<LevelFigures> FolderFigures(const std::vector<SetLevel>& set) {
   return figures;
 }
 
+// A level source, or a compiled level with its scripts from the scripts
+// folder; false after printing an error.
+bool LoadLevel(const std::string& levelPath, const std::string& scriptsDir, LevelData* level) {
+  std::vector<std::string> warnings;
+  try {
+    if (std::filesystem::path(levelPath).extension() == ".level") {
+      *level = ParseLevelSource(ReadWholeFile(levelPath));
+    } else {
+      *level = ReadCompiledLevel(levelPath, scriptsDir, &warnings);
+    }
+  } catch (const SourceError& e) {
+    std::fprintf(stderr, "%s:%d:%d: error: %s\n", levelPath.c_str(), e.line(), e.column(), e.message().c_str());
+    return false;
+  } catch (const FileError& e) {
+    std::fprintf(stderr, "%s: error: %s\n", levelPath.c_str(), e.what());
+    return false;
+  }
+  for (const std::string& w : warnings) std::fprintf(stderr, "%s: warning: %s\n", levelPath.c_str(), w.c_str());
+  return true;
+}
+
 // One level and its solution; a compiled level takes its scripts from the
 // scripts folder, a source holds its own.
 int OneLevel(const std::string& levelPath, const std::string& solutionPath, const std::string& scriptsDir) {
   const std::string name = std::filesystem::path(levelPath).filename().string();
   LevelData level;
-  std::vector<std::string> warnings;
-  try {
-    if (std::filesystem::path(levelPath).extension() == ".level") {
-      level = ParseLevelSource(ReadWholeFile(levelPath));
-    } else {
-      level = ReadCompiledLevel(levelPath, scriptsDir, &warnings);
-    }
-  } catch (const SourceError& e) {
-    std::fprintf(stderr, "%s:%d:%d: error: %s\n", levelPath.c_str(), e.line(), e.column(), e.message().c_str());
-    return 1;
-  } catch (const FileError& e) {
-    std::fprintf(stderr, "%s: error: %s\n", levelPath.c_str(), e.what());
-    return 1;
-  }
-  for (const std::string& w : warnings) std::fprintf(stderr, "%s: warning: %s\n", levelPath.c_str(), w.c_str());
+  if (!LoadLevel(levelPath, scriptsDir, &level)) return 1;
   Solution solution;
   try {
     solution = ParseSolution(ReadWholeFile(solutionPath));
@@ -61,13 +70,29 @@ int OneLevel(const std::string& levelPath, const std::string& solutionPath, cons
 
 int FiguresCommand(const std::vector<std::string>& args) {
   if (args.size() == 1) {
-    std::vector<LevelFigures> figures = FolderFigures(LoadLevelFolder(args[0]));
+    const std::vector<SetLevel> set = LoadLevelFolder(args[0]);
+    std::vector<LevelFigures> figures = FolderFigures(set);
     for (const LevelFigures& f : figures) Print(FiguresText(f));
-    Print(SetFiguresText(SetFiguresOf(figures)));
+    SetFigures s = SetFiguresOf(figures);
+    s.overlaps = OverlapsOf(LevelsByNumber(set));
+    Print(SetFiguresText(s));
     return 0;
   }
   if (args.size() == 2 || args.size() == 3) return OneLevel(args[0], args[1], args.size() == 3 ? args[2] : "");
   return 2;
+}
+
+int SolveCommand(const std::vector<std::string>& args) {
+  if (args.empty() || args.size() > 2) return 2;
+  LevelData level;
+  if (!LoadLevel(args[0], args.size() == 2 ? args[1] : "", &level)) return 1;
+  const Route route = SolveRoute(level);
+  Print(RouteText(route));
+  if (route.found) {
+    ReplaySet replays({{1, level}});
+    Print("  in the game: " + RoutePlayText(PlayRoute(replays, 1, level, route, 1)) + "\n");
+  }
+  return 0;
 }
 
 int TableCommand(const std::vector<std::string>& args) {

@@ -4,6 +4,7 @@
 //   orch-levelc figures <folder>                          every level of a folder, then the set
 //   orch-levelc figures <level> <solution> [<scripts folder>]
 //   orch-levelc table <folder>                            the README's level table
+//   orch-levelc solve <level> [<scripts folder>]          the shortest route through a level
 #include <string>
 #include <vector>
 
@@ -13,5 +14,6 @@ namespace orch::levels {
 // a wrong command line.
 int FiguresCommand(const std::vector<std::string>& args);
 int TableCommand(const std::vector<std::string>& args);
+int SolveCommand(const std::vector<std::string>& args);
 
 }  // namespace orch::levels

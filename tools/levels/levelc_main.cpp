@@ -7,6 +7,7 @@
 //   orch-levelc check <source>...
 //   orch-levelc figures <folder> | <level> <solution> [<scripts folder>]
 //   orch-levelc table <folder>
+//   orch-levelc solve <level source or level.Orl> [<scripts folder>]
 //
 // Nothing is written unless the whole input is sound; every output appears
 // whole or not at all.
@@ -31,7 +32,8 @@ int Usage() {
                "       orch-levelc check <source>...\n"
                "       orch-levelc figures <folder>\n"
                "       orch-levelc figures <level source or level.Orl> <solution> [<scripts folder>]\n"
-               "       orch-levelc table <folder>\n");
+               "       orch-levelc table <folder>\n"
+               "       orch-levelc solve <level source or level.Orl> [<scripts folder>]\n");
   return 2;
 }
 
@@ -122,9 +124,9 @@ int main(int argc, char** argv) {
       return Decompile(args[1], args[2], args.size() == 4 ? args[3] : "");
     }
     if (mode == "format" && args.size() == 2) return Format(args[1]);
-    if (mode == "figures" || mode == "table") {
+    if (mode == "figures" || mode == "table" || mode == "solve") {
       const std::vector<std::string> rest(args.begin() + 1, args.end());
-      const int status = mode == "figures" ? FiguresCommand(rest) : TableCommand(rest);
+      const int status = mode == "figures" ? FiguresCommand(rest) : mode == "table" ? TableCommand(rest) : SolveCommand(rest);
       if (status != 2) return status;
     }
     if (mode == "check" && args.size() >= 2) {

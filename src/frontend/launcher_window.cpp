@@ -15,6 +15,7 @@
 #include "audio/sound.h"
 #include "frontend/folder_browser.h"
 #include "frontend/launcher_actions.h"
+#include "frontend/launcher_fit.h"
 #include "frontend/launcher_look.h"
 #include "frontend/launcher_settings.h"
 #include "frontend/picture_widgets.h"
@@ -27,9 +28,6 @@
 
 namespace orch {
 namespace {
-
-constexpr int kOuterWidth = 506;
-constexpr int kOuterHeight = 325;
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 std::string Std(const QString& s) { return s.toStdString(); }
@@ -66,7 +64,7 @@ LauncherWindow::LauncherWindow(QWidget* parent)
 void LauncherWindow::WindowLoad() {
   ReadOptionsFromStore();
   txtFullGame_->setText(Text(ShownLevelFolder()));
-  setFixedSize(kOuterWidth, kOuterHeight);
+  setFixedSize(kLauncherOuterSize);
   backdrop_ = ProgramPicture("\\gfx\\backdrop2.jpg");
   for (int i = 0; i < 6; ++i) {
     menu_[i]->setPixmap(MenuLook(i, false));
@@ -211,11 +209,10 @@ void LauncherWindow::showEvent(QShowEvent* event) {
 }
 
 void LauncherWindow::FitOuterSize() {
-  QSize frame = frameGeometry().size() - geometry().size();
-  setFixedSize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+  setFixedSize(LauncherInsideSize(frameGeometry().size() - geometry().size()));
   if (QScreen* screen = this->screen()) {
     QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(kOuterWidth / 2, kOuterHeight / 2));
+    move(area.center() - QPoint(kLauncherOuterSize.width() / 2, kLauncherOuterSize.height() / 2));
   }
 }
 

@@ -170,6 +170,8 @@ void LauncherWindow::ChooseSaveTarget(const QString& entry) {
   saveWarning_->setVisible(!fresh);
   txtNAme_->setText(fresh ? QString() : entry);
   txtNAme_->setReadOnly(!fresh);
+  // The player types the new name next: the cursor waits in the box.
+  if (fresh) txtNAme_->setFocus(Qt::OtherFocusReason);
 }
 
 void LauncherWindow::Save() {

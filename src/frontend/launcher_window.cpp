@@ -14,6 +14,7 @@
 
 #include "audio/sound.h"
 #include "frontend/folder_browser.h"
+#include "frontend/keyboard_return.h"
 #include "frontend/launcher_actions.h"
 #include "frontend/launcher_fit.h"
 #include "frontend/launcher_look.h"
@@ -99,8 +100,7 @@ void LauncherWindow::RunGameInside() {
     // A start that failed leaves the launcher as it was.
   }
   gameInProgress_ = false;
-  raise();
-  activateWindow();
+  TakeKeyboardBack(this);
 }
 
 void LauncherWindow::MenuHighlight(int i) {

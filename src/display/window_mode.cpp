@@ -15,18 +15,52 @@ SDL_Rect ScreenBounds() {
   return screen;
 }
 
-// The size of the game as a window: a whole multiple of the picture.
-SDL_Rect WindowedSize() {
+// The part of the screen windows may cover: the screen less its panels.
+SDL_Rect UsableArea() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = ScreenBounds();
-  int factor = WindowFactor(usable.w, usable.h);
-  return SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * factor, SCREEN_HEIGHT * factor};
+  return usable;
+}
+
+// The frame the window manager draws round a window.
+struct Frame {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The frame round a shown window. The window manager puts it there a moment
+// after the window appears, so it is waited for a little; where none comes
+// (no window manager, or one that does not say) it is taken as none.
+Frame FrameOf(SDL_Window* window) {
+  Frame f;
+  for (int i = 0; i < 20; ++i) {
+    if (SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) != 0) return Frame{};
+    if (f.top > 0 || f.left > 0 || f.bottom > 0 || f.right > 0) break;
+    SDL_PumpEvents();
+    SDL_Delay(10);
+  }
+  return Frame{std::max(f.left, 0), std::max(f.top, 0), std::max(f.right, 0), std::max(f.bottom, 0)};
+}
+
+// Sizes a shown window to the largest whole multiple of the picture that
+// fits the usable area with its frame, and puts the whole in the middle.
+void FitWindowToDesktop(SDL_Window* window) {
+  const SDL_Rect usable = UsableArea();
+  const Frame frame = FrameOf(window);
+  const int frameWidth = frame.left + frame.right, frameHeight = frame.top + frame.bottom;
+  const int factor = WindowFactor(usable.w, usable.h, frameWidth, frameHeight);
+  const int w = SCREEN_WIDTH * factor, h = SCREEN_HEIGHT * factor;
+  SDL_SetWindowSize(window, w, h);
+  // SDL places the inside of the window; its frame lies round it.
+  SDL_SetWindowPosition(window, usable.x + frame.left + std::max(0, (usable.w - w - frameWidth) / 2),
+                        usable.y + frame.top + std::max(0, (usable.h - h - frameHeight) / 2));
 }
 
 }  // namespace
 
-int WindowFactor(int usableWidth, int usableHeight) {
-  return std::max(1, std::min(usableWidth / SCREEN_WIDTH, usableHeight / SCREEN_HEIGHT));
+int WindowFactor(int usableWidth, int usableHeight, int frameWidth, int frameHeight) {
+  const int width = usableWidth - std::max(frameWidth, 0);
+  const int height = usableHeight - std::max(frameHeight, 0);
+  return std::max(1, std::min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT));
 }
 
 bool IsFullScreenSwitch(const SDL_Event& e) {
@@ -36,8 +70,12 @@ bool IsFullScreenSwitch(const SDL_Event& e) {
 
 SDL_Window* CreateGameWindow(bool fullScreen) {
   if (!fullScreen) {
-    SDL_Rect size = WindowedSize();
-    return SDL_CreateWindow("Orchardia", size.x, size.y, size.w, size.h, 0);
+    const SDL_Rect usable = UsableArea();
+    const int factor = WindowFactor(usable.w, usable.h);
+    SDL_Window* window = SDL_CreateWindow("Orchardia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          SCREEN_WIDTH * factor, SCREEN_HEIGHT * factor, 0);
+    if (window != nullptr) FitWindowToDesktop(window);
+    return window;
   }
   // The window is made as large as the screen from the start, so that it
   // covers it even where no window manager makes it full-screen.
@@ -54,11 +92,9 @@ void SetGameWindowKind(SDL_Window* window, bool fullScreen) {
     SDL_SetWindowSize(window, screen.w, screen.h);
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {
-    SDL_Rect size = WindowedSize();
     SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowBordered(window, SDL_TRUE);
-    SDL_SetWindowSize(window, size.w, size.h);
-    SDL_SetWindowPosition(window, size.x, size.y);
+    FitWindowToDesktop(window);
   }
   SDL_RaiseWindow(window);
 }

@@ -14,7 +14,9 @@
 
 #include "audio/sound.h"
 #include "frontend/folder_browser.h"
+#include "frontend/keyboard_return.h"
 #include "frontend/launcher_actions.h"
+#include "frontend/launcher_fit.h"
 #include "frontend/launcher_look.h"
 #include "frontend/launcher_settings.h"
 #include "frontend/picture_widgets.h"
@@ -27,9 +29,6 @@
 
 namespace orch {
 namespace {
-
-constexpr int kOuterWidth = 506;
-constexpr int kOuterHeight = 325;
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 std::string Std(const QString& s) { return s.toStdString(); }
@@ -66,7 +65,7 @@ LauncherWindow::LauncherWindow(QWidget* parent)
 void LauncherWindow::WindowLoad() {
   ReadOptionsFromStore();
   txtFullGame_->setText(Text(ShownLevelFolder()));
-  setFixedSize(kOuterWidth, kOuterHeight);
+  setFixedSize(kLauncherOuterSize);
   backdrop_ = ProgramPicture("\\gfx\\backdrop2.jpg");
   for (int i = 0; i < 6; ++i) {
     menu_[i]->setPixmap(MenuLook(i, false));
@@ -101,8 +100,7 @@ void LauncherWindow::RunGameInside() {
     // A start that failed leaves the launcher as it was.
   }
   gameInProgress_ = false;
-  raise();
-  activateWindow();
+  TakeKeyboardBack(this);
 }
 
 void LauncherWindow::MenuHighlight(int i) {
@@ -172,6 +170,8 @@ void LauncherWindow::ChooseSaveTarget(const QString& entry) {
   saveWarning_->setVisible(!fresh);
   txtNAme_->setText(fresh ? QString() : entry);
   txtNAme_->setReadOnly(!fresh);
+  // The player types the new name next: the cursor waits in the box.
+  if (fresh) txtNAme_->setFocus(Qt::OtherFocusReason);
 }
 
 void LauncherWindow::Save() {
@@ -211,11 +211,10 @@ void LauncherWindow::showEvent(QShowEvent* event) {
 }
 
 void LauncherWindow::FitOuterSize() {
-  QSize frame = frameGeometry().size() - geometry().size();
-  setFixedSize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+  setFixedSize(LauncherInsideSize(frameGeometry().size() - geometry().size()));
   if (QScreen* screen = this->screen()) {
     QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(kOuterWidth / 2, kOuterHeight / 2));
+    move(area.center() - QPoint(kLauncherOuterSize.width() / 2, kLauncherOuterSize.height() / 2));
   }
 }
 

@@ -54,4 +54,12 @@ code=0
 lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || code=$?
 grep -v "running with root privileges" "$work/lintian" || true
 [ "$code" -eq 0 ] || fail "lintian reports errors"
+
+# The programs are hardened as Debian's own: fortified calls, full read-only
+# relocations. lintian names what is missing at any level, info included.
+lintian --display-level ">=pedantic" --tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro \
+  "$deb" >"$work/hardening" 2>&1 || true
+if grep -E "hardening-no-(bindnow|fortify-functions|relro)" "$work/hardening" >&2; then
+  fail "the programs lack the distribution's hardening"
+fi
 echo "package: $(basename "$deb") holds the game; Depends: $depends"

@@ -13,21 +13,29 @@
 namespace orch::test {
 namespace {
 
-TEST(WindowModeTest, TheWindowIsTheLargestWholeMultipleThatFits) {
+TEST(WindowModeTest, TheWindowIsTheLargestWholeMultipleThatFitsWithItsFrame) {
   struct Case {
-    int w, h, factor;
+    int w, h, frameW, frameH, factor;
   };
-  for (Case c : std::vector<Case>{{640, 480, 1},
-                                  {1024, 768, 1},
-                                  {1280, 960, 2},
-                                  {1920, 1050, 2},  // a full-HD desktop less its panel
-                                  {2560, 1400, 2},
-                                  {2560, 1440, 3},
-                                  {3840, 2100, 4},
-                                  {1400, 2000, 2},  // a screen turned upright
-                                  {639, 479, 1},    // never smaller than the picture
-                                  {0, 0, 1}}) {
-    EXPECT_EQ(WindowFactor(c.w, c.h), c.factor) << c.w << " x " << c.h;
+  for (Case c : std::vector<Case>{{640, 480, 0, 0, 1},
+                                  {1024, 768, 0, 0, 1},
+                                  {1280, 960, 0, 0, 2},  // no frame: the picture fills the area
+                                  {1920, 1050, 0, 0, 2},  // a full-HD desktop less its panel
+                                  {2560, 1400, 0, 0, 2},
+                                  {2560, 1440, 0, 0, 3},
+                                  {3840, 2100, 0, 0, 4},
+                                  {1400, 2000, 0, 0, 2},  // a screen turned upright
+                                  {639, 479, 0, 0, 1},    // never smaller than the picture
+                                  {0, 0, 0, 0, 1},
+                                  {1280, 1024, 6, 30, 1},  // a 1280-wide screen: the frame would stick out
+                                  {1286, 990, 6, 30, 2},   // just room for the frame
+                                  {1920, 1050, 6, 30, 2},
+                                  {1285, 990, 6, 30, 1},   // a pixel short across
+                                  {1286, 989, 6, 30, 1},   // a pixel short down
+                                  {2560, 1440, 2, 1, 2},   // a thin frame still costs a size
+                                  {1280, 960, -4, -8, 2}}) {  // a frame reported as less than none takes no room
+    EXPECT_EQ(WindowFactor(c.w, c.h, c.frameW, c.frameH), c.factor)
+        << c.w << " x " << c.h << " with a frame of " << c.frameW << " x " << c.frameH;
   }
 }
 

@@ -27,6 +27,7 @@ TEST(EditorCommandLine, OpensOneLevelAnswersHelpAndVersionAndRefusesTheRest) {
       {"an unknown option", {"--no-such-option"}, Action::Mistake, "", 2, "Unknown option 'no-such-option'"},
       {"two levels", {"a.level", "b.level"}, Action::Mistake, "", 2, "open one level at a time, not 2."},
       {"an empty name", {""}, Action::Mistake, "", 2, "the level's name is empty."},
+      {"a folder", {"."}, Action::Mistake, "", 2, "orchardia-editor: . is a folder, not a level."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -332,6 +332,31 @@ TEST_F(LauncherWindowTest, TheSaveTargetChoiceLocksTheBoxAndSavingRebuildsTheLis
   EXPECT_EQ(Entries(list), (QStringList{"Kim", "Old", "<NEW>"}));
 }
 
+TEST_F(LauncherWindowTest, ChoosingNewPutsTheKeyboardInTheNameBox) {
+  dir.WriteProfileFile("Old.SAV", Record("Old", 1, 1));
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_EQ(QApplication::activeWindow(), window.get());
+  Click(Menu(2));
+  auto* list = Find<QListWidget>("List_1");
+  auto* box = Find<QLineEdit>("txtNAme");
+  ASSERT_TRUE(ClickEntry(list, "Old"));
+  EXPECT_NE(QApplication::focusWidget(), box) << "a locked box takes no typing";
+
+  ASSERT_TRUE(ClickEntry(list, "<NEW>"));
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  // Letters typed next, without a click, land in the box.
+  for (QChar c : QString("Ann")) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, c);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, c);
+    QApplication::sendEvent(target, &release);
+  }
+  EXPECT_EQ(box->text(), "Ann");
+}
+
 // A name is shown letter for letter: a tag in it is neither drawn as markup
 // nor lets a picture from the disk into the window.
 TEST_F(LauncherWindowTest, NamesHoldingTagsShowAsTheirOwnLetters) {

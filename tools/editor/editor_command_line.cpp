@@ -62,6 +62,9 @@ EditorCommandLine ReadEditorCommandLine(const QStringList& arguments) {
   if (files.size() > 1) return mistake(QStringLiteral("open one level at a time, not %1.").arg(files.size()));
   if (!files.isEmpty()) {
     if (files.first().isEmpty()) return mistake(QStringLiteral("the level's name is empty."));
+    if (QFileInfo(files.first()).isDir()) {
+      return mistake(QStringLiteral("%1 is a folder, not a level.").arg(files.first()));
+    }
     result.file = files.first();
   }
   return result;

@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
+#include <QSettings>
 
 #include <cstdio>
 
 #include "editor/editor_command_line.h"
 #include "editor/editor_window.h"
+#include "editor/window_place.h"
 #include "frontend/program_folders.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +36,18 @@ int main(int argc, char** argv) {
   setup.gamePath = binDir + "/orchardia";
   setup.recorderPath = binDir + "/orch-record-solution";
   orch::editor::EditorWindow window(setup);
+  // The window opens where the author left it, or, the first time, within
+  // the screen's free area; it is kept when the editor ends.
+  QSettings places(QSettings::NativeFormat, QSettings::UserScope, "Orchardia", "Editor");
+  if (!orch::editor::RestoreEditorPlace(places, window)) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+      const orch::editor::EditorPlace place = orch::editor::FirstEditorPlace(screen->availableGeometry());
+      window.resize(place.inside);
+      window.move(place.frameTopLeft);
+    }
+  }
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] { orch::editor::KeepEditorPlace(places, window); });
   if (!commandLine.file.isEmpty()) window.openPath(commandLine.file);
   window.show();
   return QApplication::exec();

@@ -16,6 +16,7 @@
 
 #include "levels/file_io.h"
 #include "levels/level_file.h"
+#include "levels/path_faults.h"
 #include "levels/role_colour.h"
 
 namespace {
@@ -44,15 +45,32 @@ QImage DrawLevel(const LevelData& level, const QImage& tileset) {
   return picture.scaled(picture.width() / 2, picture.height() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+constexpr const char* kUsage = "usage: orch-level-map <program folder> <picture folder>\n";
+
+// A wrong argument: what is wrong with it, then the usage.
+int Refuse(const std::string& what) {
+  std::fprintf(stderr, "orch-level-map: %s\n%s", what.c_str(), kUsage);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: orch-level-map <program folder> <picture folder>\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   const std::string programDir = argv[1];
   const std::string outDir = argv[2];
+  if (std::string fault = FolderFault(programDir); !fault.empty()) {
+    return Refuse("cannot use the program folder " + programDir + ": " + fault);
+  }
+  if (std::string fault = FolderFault(programDir + "/levels"); !fault.empty()) {
+    return Refuse("cannot read the levels in " + programDir + "/levels: " + fault);
+  }
+  if (std::string fault = OutputFolderFault(outDir); !fault.empty()) {
+    return Refuse("cannot draw into " + outDir + ": " + fault);
+  }
   std::map<std::string, QImage> tilesets;
   std::vector<std::pair<std::string, std::string>> outputs;
   try {

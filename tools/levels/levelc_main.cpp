@@ -19,6 +19,7 @@
 #include "levels/level_file.h"
 #include "levels/level_source.h"
 #include "levels/levelc_figures.h"
+#include "levels/path_faults.h"
 
 namespace {
 
@@ -124,6 +125,12 @@ int main(int argc, char** argv) {
       return Decompile(args[1], args[2], args.size() == 4 ? args[3] : "");
     }
     if (mode == "format" && args.size() == 2) return Format(args[1]);
+    if ((mode == "figures" || mode == "table") && args.size() == 2) {
+      if (std::string fault = FolderFault(args[1]); !fault.empty()) {
+        std::fprintf(stderr, "orch-levelc: cannot read the levels in %s: %s\n", args[1].c_str(), fault.c_str());
+        return Usage();
+      }
+    }
     if (mode == "figures" || mode == "table" || mode == "solve") {
       const std::vector<std::string> rest(args.begin() + 1, args.end());
       const int status = mode == "figures" ? FiguresCommand(rest) : mode == "table" ? TableCommand(rest) : SolveCommand(rest);

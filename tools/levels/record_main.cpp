@@ -13,14 +13,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "audio/audio_out.h"
 #include "frontend/desktop_platform.h"
 #include "game/failure.h"
+#include "game/paths.h"
 #include "game/world_state.h"
 #include "levels/file_io.h"
+#include "levels/path_faults.h"
 #include "levels/recording_platform.h"
 #include "loop/main_loop.h"
 #include "loop/one_level_game.h"
@@ -71,7 +74,14 @@ bool ReadRequest(int argc, char** argv, Request& request) {
     return false;
   }
   request.target = args[1];
-  if (args.size() == 3) request.levelFolder = args[2];
+  if (args.size() == 3) {
+    request.levelFolder = args[2];
+    if (std::string fault = orch::levels::FolderFault(request.levelFolder); !fault.empty()) {
+      std::fprintf(stderr, "orch-record-solution: cannot use the level folder %s: %s\n%s", request.levelFolder.c_str(),
+                   fault.c_str(), kUsage);
+      return false;
+    }
+  }
   return true;
 }
 
@@ -91,8 +101,8 @@ int main(int argc, char** argv) {
   if (oneFile) {
     const std::string fault = orch::OneLevelFileFault(request.levelFile, request.scriptDir);
     if (!fault.empty()) {
-      std::fprintf(stderr, "orch-record-solution: %s\n", fault.c_str());
-      return 1;
+      std::fprintf(stderr, "orch-record-solution: %s\n%s", fault.c_str(), kUsage);
+      return 2;
     }
   }
   const int level = oneFile ? 1 : request.level;
@@ -105,6 +115,15 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Orchardia");
   orch::WorldState& w = orch::World();
   orch::DesktopPlatform desktop;
+  const std::string levelDir = request.levelFolder.empty() ? desktop.ProgramDir() + "/levels" : request.levelFolder;
+  if (!oneFile) {
+    std::error_code ec;
+    const std::string levelPath = orch::ResolvePath(levelDir + "/" + std::to_string(level) + ".Orl");
+    if (!std::filesystem::is_regular_file(levelPath, ec)) {
+      std::fprintf(stderr, "orch-record-solution: there is no level %d in %s\n%s", level, levelDir.c_str(), kUsage);
+      return 2;
+    }
+  }
   orch::levels::RecordingPlatform recorder(desktop, static_cast<int16_t>(level));
   int status = 1;
   recorder.onFinished = [&](const orch::levels::Solution& solution) {
@@ -132,7 +151,7 @@ int main(int argc, char** argv) {
   } else {
     // What the launcher's Start does for a new game at this level.
     w.ColourDepth = 16;
-    w.LevelDir = request.levelFolder.empty() ? desktop.ProgramDir() + "/levels" : request.levelFolder;
+    w.LevelDir = levelDir;
     w.LevelNumber = static_cast<int16_t>(level);
     w.Score = 0;
     w.Energy = 100;

@@ -104,23 +104,18 @@ void ComposeFrame() {
   }
 }
 
-namespace {
-
-// What plays differs from a plain game: a demonstration, or the game slowed.
-// Shown whether or not the rest of the text is.
-void DrawModeLine() {
+std::string HudModeLine() {
   const WorldState& w = World();
   std::string mode;
   if (w.Demo.Running) mode = "DEMO";
   if (w.GameSpeed < 100) mode += mode.empty() ? "ASSIST" : "  ASSIST";
-  if (!mode.empty()) DrawText(mode, 112);
+  return mode;
 }
-
-}  // namespace
 
 void DrawHud() {
   WorldState& w = World();
-  DrawModeLine();
+  // Shown whether or not the rest of the text is.
+  if (std::string mode = HudModeLine(); !mode.empty()) DrawText(mode, 112);
   if (w.HudVisible == kTrue) {
     w.HudHiddenPasses = 0;
     std::string score = DecimalText(w.Score);

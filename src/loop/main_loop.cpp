@@ -92,6 +92,9 @@ void RunPass() {
     UnloadGameWindow();
     throw;
   }
+  // The player's time on the level, this pass included (the pass that
+  // reaches the exit too); a demonstration's passes are not the player's.
+  if (!w.Demo.Running && w.Run.Level != 0 && w.Run.Passes < INT32_MAX) ++w.Run.Passes;
   Platform& host = Host();
   try {
     RunStep([&] { host.ParkPointer(); });
@@ -124,8 +127,6 @@ void RunPass() {
     throw;
   }
   gFirstFrameShown = true;
-  // The player's time on the level; a demonstration's passes are not his.
-  if (!w.Demo.Running && w.Run.Level != 0 && w.Run.Passes < INT32_MAX) ++w.Run.Passes;
 }
 
 void FinishGame() {

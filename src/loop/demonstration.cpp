@@ -152,6 +152,12 @@ void HandleDemoKeys() {
   if (pressed != 0 || (gHost && gHost->RanOut())) w.Demo.EndAsked = true;
 }
 
+void ForgetDemonstration() {
+  gHost.reset();
+  gHeldBefore = 0;
+  World().Demo = DemoState{};
+}
+
 void AbandonDemonstration() {
   if (World().Demo.Running) PutBack();
   gHeldBefore = 0;

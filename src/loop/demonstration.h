@@ -22,6 +22,10 @@ void StartOrEndDemonstration();
 // any key pressed ends it, and so does its leaving the level or running out.
 void HandleDemoKeys();
 
+// A new game starts: nothing of an earlier game's demonstration is kept (its
+// host may be gone with that game).
+void ForgetDemonstration();
+
 // The game ends while a demonstration runs: the player's host, score and
 // script values come back without starting the level again.
 void AbandonDemonstration();

@@ -59,7 +59,7 @@ void BeginGame() {
   gFirstFrameShown = false;
   w.GameWindowClosed = false;
   w.GameWindowLoaded = true;  // the window exists from here on, not yet shown
-  w.Demo = DemoState{};
+  ForgetDemonstration();
   w.Run = LevelRun{};
   try {
     Host().SetPassRate(w.GameSpeed);

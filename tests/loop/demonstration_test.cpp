@@ -41,9 +41,12 @@ TEST_F(DemonstrationTest, F1PlaysTheSolutionToTheExitAndGivesThePlayerTheLevelBa
   ASSERT_EQ(h.Pass(kRight), Outcome::kGoesOn);  // the player takes the fruit
   ASSERT_EQ(w.Score, 5);
   w.Energy = 60;
+  h.fake().clock = 12 * 3600.0 + 0.25;  // the time of day gives another seed
   TapF1();
   EXPECT_TRUE(w.Demo.Running);
   EXPECT_EQ(HudModeLine(), "DEMO");
+  ASSERT_FALSE(h.fake().seeds.empty());
+  EXPECT_EQ(h.fake().seeds.back(), 7u) << "the random source plays as it did in the recording";
   EXPECT_EQ(w.Score, 5) << "a demonstration plays as the recording did, from no points";
   EXPECT_EQ(w.PlayerX, 3 * 16) << "its first recorded step, from the start of the level";
   ASSERT_EQ(h.Passes(3), 3);
@@ -52,6 +55,7 @@ TEST_F(DemonstrationTest, F1PlaysTheSolutionToTheExitAndGivesThePlayerTheLevelBa
   ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_FALSE(w.Demo.Running);
   EXPECT_EQ(HudModeLine(), "");
+  EXPECT_NE(h.fake().seeds.back(), 7u) << "the player's game is seeded afresh";
   EXPECT_EQ(w.LevelNumber, 1);
   EXPECT_EQ(w.Score, 0) << "the points of the level before F1 went with the restart";
   EXPECT_EQ(w.Energy, 100);

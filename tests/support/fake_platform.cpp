@@ -19,7 +19,10 @@ std::vector<std::string> FakePlatform::EffectPieces() const {
   return pieces;
 }
 
-void FakePlatform::SeedRandom(uint32_t seed) { random_.Seed(forcedSeed ? *forcedSeed : seed); }
+void FakePlatform::SeedRandom(uint32_t seed) {
+  seeds.push_back(seed);
+  random_.Seed(forcedSeed ? *forcedSeed : seed);
+}
 
 bool FakePlatform::KeyHeld(Key key) {
   if (keyEvents.Held(key)) return true;

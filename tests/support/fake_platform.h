@@ -67,6 +67,7 @@ class FakePlatform : public Platform {
   std::vector<RecordedBox> boxes;
   std::vector<std::string> effects;        // full paths of effects played
   std::vector<std::string> musicLog;       // "file:<path>" and the commands
+  std::vector<uint32_t> seeds;            // every seeding, in order
   int yields = 0;
   int passRate = 100;                      // the last SetPassRate
   int passes = 0;                          // counted by ParkPointer

@@ -165,6 +165,13 @@ bool IsRecordsName(const std::string& name) {
   return true;
 }
 
+bool IsRecordsFileName(const std::string& fileName) {
+  auto endsWith = [&](const std::string& tail) {
+    return fileName.size() > tail.size() && fileName.compare(fileName.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  return endsWith(".records") || endsWith(".records.new") || fileName.find(".records.damaged") != std::string::npos;
+}
+
 std::string RecordsPath(const std::string& profileDir, const std::string& name) {
   if (!IsRecordsName(name)) throw GameFailure("no records can be kept for the name \"" + name + "\"");
   return (fs::path(profileDir) / (name + ".records")).string();

@@ -74,6 +74,10 @@ std::string PassesAsSeconds(int32_t passes);
 // empty, no folder separators, not "." or "..", not too long.
 bool IsRecordsName(const std::string& name);
 
+// Whether a file of the profile folder is a records file (kept, being
+// written, or set aside) rather than a profile.
+bool IsRecordsFileName(const std::string& fileName);
+
 // The records file of a profile; throws GameFailure for a name that
 // IsRecordsName refuses.
 std::string RecordsPath(const std::string& profileDir, const std::string& name);

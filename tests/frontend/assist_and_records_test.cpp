@@ -1,8 +1,10 @@
 // The game speed assist among the stored options: read back as one of the
-// six speeds, and never written while the player keeps the full speed.
+// six speeds, and never written while the player keeps the full speed. The
+// records as the launcher shows them, and kept out of the profile lists.
 #include <gtest/gtest.h>
 
 #include "frontend/launcher_settings.h"
+#include "frontend/profiles.h"
 #include "frontend/records_view.h"
 #include "game/settings.h"
 #include "program_dir.h"
@@ -67,6 +69,18 @@ TEST(RecordsView, ADamagedFileOrABadNameSaysSo) {
             "The records file was damaged. It has been set aside as Ann.records.damaged and the records start again.");
   EXPECT_EQ(ShowableRecords(profiles, "Ann").note, "No level finished yet.");
   EXPECT_EQ(ShowableRecords(profiles, "../Ann").note, "No records can be kept for this name.");
+}
+
+TEST(RecordsView, RecordsFilesAreNoProfilesInTheLists) {
+  ProgramDir dir;
+  const std::string profiles = dir.fake().ProfileDir();
+  std::filesystem::create_directories(profiles);
+  for (const char* file : {"Ann.SAV", "Ann.records", "Ann.records.damaged", "Ann.records.damaged-2", "Ann.records.new",
+                           "Bob.SAV"}) {
+    WriteFile(profiles + "/" + file, "x");
+  }
+  EXPECT_EQ(ListProfiles(0), (std::vector<std::string>{"Ann", "Bob"}));
+  EXPECT_EQ(ListProfiles(1), (std::vector<std::string>{"Ann", "Bob", "<NEW>"}));
 }
 
 }  // namespace

@@ -104,8 +104,18 @@ void ComposeFrame() {
   }
 }
 
+std::string HudModeLine() {
+  const WorldState& w = World();
+  std::string mode;
+  if (w.Demo.Running) mode = "DEMO";
+  if (w.GameSpeed < 100) mode += mode.empty() ? "ASSIST" : "  ASSIST";
+  return mode;
+}
+
 void DrawHud() {
   WorldState& w = World();
+  // Shown whether or not the rest of the text is.
+  if (std::string mode = HudModeLine(); !mode.empty()) DrawText(mode, 112);
   if (w.HudVisible == kTrue) {
     w.HudHiddenPasses = 0;
     std::string score = DecimalText(w.Score);

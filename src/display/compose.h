@@ -10,6 +10,10 @@ void RebuildBackground();
 void AnimateTiles();
 void ComposeFrame();
 void DrawHud();
+// The line under the heads-up text that says the game is not played as
+// usual: "DEMO" during a demonstration, "ASSIST" while the game is slowed;
+// empty otherwise.
+std::string HudModeLine();
 void DrawText(const std::string& text, int16_t y);
 int GlyphIndex(char c);
 

@@ -11,6 +11,12 @@ PaceClock::time_point NextFrameDeadline(PaceClock::time_point deadline, PaceCloc
   return next;
 }
 
+PaceClock::duration PassPeriod(int percent) {
+  if (percent < 50) percent = 50;
+  if (percent > 100) percent = 100;
+  return std::chrono::duration_cast<PaceClock::duration>(std::chrono::duration<double>(100.0 / (60.0 * percent)));
+}
+
 void FramePacer::Wait() {
   ++waits_;
   PaceClock::time_point now = PaceClock::now();
@@ -19,7 +25,7 @@ void FramePacer::Wait() {
     deadline_ = now;
     return;
   }
-  deadline_ = NextFrameDeadline(deadline_, now);
+  deadline_ = NextFrameDeadline(deadline_, now, period_);
   if (deadline_ > now) std::this_thread::sleep_until(deadline_);
 }
 

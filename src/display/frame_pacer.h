@@ -10,6 +10,11 @@ using PaceClock = std::chrono::steady_clock;
 constexpr PaceClock::duration kFramePeriod = std::chrono::duration_cast<PaceClock::duration>(
     std::chrono::duration<double>(1.0 / 60.0));
 
+// The time of one pass at percent of the game's speed of 60 passes a
+// second: 1/60 s at 100, 1/30 s at 50. A share outside 50..100 is taken as
+// the nearest end of that range.
+PaceClock::duration PassPeriod(int percent);
+
 // The next frame's deadline after the one at deadline, seen at now. A frame
 // that ran a little late is made up by the next one; a game that fell more
 // than a frame behind starts counting afresh from now instead of racing.
@@ -25,9 +30,13 @@ class FramePacer {
   void Shown(PaceClock::time_point now);
   // How many frames it has paced by waiting.
   int Waits() const { return waits_; }
+  // The time between frames from the next wait on (kFramePeriod at first).
+  void SetPeriod(PaceClock::duration period) { period_ = period; }
+  PaceClock::duration Period() const { return period_; }
 
  private:
   int waits_ = 0;
+  PaceClock::duration period_ = kFramePeriod;
   bool started_ = false;
   PaceClock::time_point deadline_{};
 };

@@ -6,6 +6,7 @@
 
 #include "display/sdl_game_display.h"
 #include "display/window_mode.h"
+#include "game/key_latch.h"
 
 namespace orch {
 namespace {
@@ -17,16 +18,18 @@ std::weak_ptr<SdlGameDisplay> gCurrent;
 // then of the last Alt+Enter.
 bool gFullScreen = true;
 
-// The game's keys held in the game window, one bit per key, as its key
-// events tell: a press holds a key until its release, or until the window
-// loses the keyboard (the release then goes to another window). The window
-// system sends a window key events only while it has the keyboard, and
-// sends presses for the keys already down when it gets it back.
-unsigned gHeld = 0;
+// The share of the game's speed the passes run at, in percent.
+int gPassRate = 100;
 
-constexpr Key kGameKeys[] = {Key::Left, Key::Up, Key::Right, Key::Down, Key::Escape, Key::Tab};
+// The game's keys in the game window, as its key events tell: a press holds
+// a key until its release, or until the window loses the keyboard (the
+// release then goes to another window). The window system sends a window key
+// events only while it has the keyboard, and sends presses for the keys
+// already down when it gets it back. A press and its release within one
+// pass still act on the next pass.
+KeyLatch gKeys;
 
-unsigned BitOf(Key key) { return 1u << static_cast<unsigned>(key); }
+constexpr Key kGameKeys[] = {Key::Left, Key::Up, Key::Right, Key::Down, Key::Escape, Key::Tab, Key::Demo};
 
 SDL_Window* OpenWindow() {
   std::shared_ptr<SdlGameDisplay> display = gCurrent.lock();
@@ -47,6 +50,8 @@ SDL_Scancode ScancodeOf(Key key) {
       return SDL_SCANCODE_ESCAPE;
     case Key::Tab:
       return SDL_SCANCODE_TAB;
+    case Key::Demo:
+      return SDL_SCANCODE_F1;
   }
   return SDL_SCANCODE_UNKNOWN;
 }
@@ -56,9 +61,9 @@ void NoteKey(const SDL_KeyboardEvent& e) {
   for (Key key : kGameKeys) {
     if (ScancodeOf(key) != e.keysym.scancode) continue;
     if (e.type == SDL_KEYDOWN) {
-      gHeld |= BitOf(key);
+      gKeys.Press(key);
     } else {
-      gHeld &= ~BitOf(key);
+      gKeys.Release(key);
     }
   }
 }
@@ -68,11 +73,17 @@ void NoteKey(const SDL_KeyboardEvent& e) {
 DisplayPtr OpenGameWindow(int bitsPerPixel) {
   std::shared_ptr<SdlGameDisplay> display = SdlGameDisplay::Open(bitsPerPixel, gFullScreen);
   gCurrent = display;
-  gHeld = 0;
+  gKeys.Clear();
+  if (gPassRate != 100) display->SetPassRate(gPassRate);
   return display;
 }
 
 void SetGameWindowFullScreen(bool fullScreen) { gFullScreen = fullScreen; }
+
+void SetGameWindowPassRate(int percent) {
+  gPassRate = percent;
+  if (std::shared_ptr<SdlGameDisplay> display = gCurrent.lock()) display->SetPassRate(percent);
+}
 
 bool GameWindowFullScreen() { return gFullScreen; }
 
@@ -80,8 +91,10 @@ bool GameWindowKeyHeld(Key key) {
   std::shared_ptr<SdlGameDisplay> display = gCurrent.lock();
   if (!display || display->Window() == nullptr) return false;
   // The keyboard and the gamepads play together.
-  return (gHeld & BitOf(key)) != 0 || (display->Pads() != nullptr && display->Pads()->Held(key));
+  return gKeys.Held(key) || (display->Pads() != nullptr && display->Pads()->Held(key));
 }
+
+void GameWindowKeysRead() { gKeys.PassRead(); }
 
 void ParkGameWindowPointer() {
   std::shared_ptr<SdlGameDisplay> display = gCurrent.lock();
@@ -122,7 +135,7 @@ bool PumpGameWindowEvents() {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
             e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-          gHeld = 0;
+          gKeys.ReleaseAll();
         }
         break;
       case SDL_RENDER_TARGETS_RESET:

@@ -19,8 +19,16 @@ bool GameWindowFullScreen();
 
 // Whether the key is held now: in the game window (pressed there and not
 // released since, nor the keyboard lost, as of the last
-// PumpGameWindowEvents), or on a gamepad.
+// PumpGameWindowEvents, or pressed there since the last
+// GameWindowKeysRead), or on a gamepad.
 bool GameWindowKeyHeld(Key key);
+
+// The pass has read its keys: taps of the game window are forgotten.
+void GameWindowKeysRead();
+
+// Paces the passes of the game window at percent (50 to 100) of 60 a
+// second, now and in every game window opened later.
+void SetGameWindowPassRate(int percent);
 
 // Parks the pointer in the bottom-right corner of the game window while it
 // covers the screen; a window on the desktop leaves the pointer free.

@@ -25,6 +25,8 @@ bool PadHolds(SDL_GameController* pad, Key key) {
       return Pressed(pad, SDL_CONTROLLER_BUTTON_START) || Pressed(pad, SDL_CONTROLLER_BUTTON_B);
     case Key::Tab:
       return Pressed(pad, SDL_CONTROLLER_BUTTON_BACK) || Pressed(pad, SDL_CONTROLLER_BUTTON_Y);
+    case Key::Demo:
+      return false;
   }
   return false;
 }
@@ -48,6 +50,7 @@ bool StickHolds(int x, int y, Key key) {
       break;
     case Key::Escape:
     case Key::Tab:
+    case Key::Demo:
       return false;
   }
   int64_t lean = int64_t{x} * x + int64_t{y} * y;  // squared

@@ -63,6 +63,14 @@ void SdlGameDisplay::OpenWindow() {
   pads_ = std::make_unique<Gamepads>();
 }
 
+void SdlGameDisplay::SetPassRate(int percent) {
+  pacer_.SetPeriod(PassPeriod(percent));
+  if (pacer_.Period() != kFramePeriod && vsync_) {
+    if (renderer_ != nullptr) SDL_RenderSetVSync(renderer_, 0);
+    vsync_ = false;  // the sleeping pacer takes over
+  }
+}
+
 void SdlGameDisplay::SetFullScreen(bool fullScreen) {
   if (window_ == nullptr || fullScreen == fullScreen_) return;
   SetGameWindowKind(window_, fullScreen);

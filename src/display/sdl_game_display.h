@@ -39,6 +39,10 @@ class SdlGameDisplay : public DisplayDevice, public PacedDevice {
   // flip reports a lost screen and the restore makes them anew.
   void MarkLost(bool deviceReset);
 
+  // Paces the passes at percent of 60 a second. Below 100 the sleeping
+  // pacer keeps the slower time, since the vertical sync cannot.
+  void SetPassRate(int percent);
+
   // Tests show frames as fast as they come.
   void SetPaced(bool paced) { paced_ = paced; }
   bool UsesVsync() const { return vsync_; }

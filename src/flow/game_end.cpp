@@ -19,7 +19,8 @@ void ShutdownGame() {
   quietly([] { CloseDisplay(); });
   quietly([&] { host.MusicCommand("stop"); });
   quietly([&] { host.MusicCommand("close"); });
-  w.ProfileScore = w.Score;
+  // A demonstration's score was never the player's.
+  w.ProfileScore = w.Demo.Running ? w.Demo.SavedScore : w.Score;
   ReleaseDisplay();
 }
 

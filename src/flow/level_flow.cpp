@@ -1,8 +1,11 @@
 #include "flow/level_flow.h"
 
+#include <cstdint>
+
 #include "audio/sound.h"
 #include "flow/game_end.h"
 #include "flow/level_loader.h"
+#include "flow/level_records.h"
 #include "game/failure.h"
 #include "game/numbers.h"
 #include "game/paths.h"
@@ -42,6 +45,15 @@ void NextLevel() {
   // No level starts once the game window has been closed under the game.
   if (w.GameWindowClosed) throw GameFailure("the game window is closed");
   if (!w.LevelDir.empty() && w.LevelDir.back() == '\\') w.LevelDir.pop_back();
+  if (w.Demo.Loaded) {
+    // A demonstration never goes on to another level: it has shown the way
+    // out (or died), and ends at the top of the next pass.
+    w.Demo.Left = true;
+    w.LevelNumber = w.Demo.Level;
+    PlaySound("\\sound\\end.wav");
+    return;
+  }
+  if (!w.Demo.Running) NoteLevelStart(static_cast<int32_t>(w.LevelNumber) + 1);
   w.SpeedBoost = kFalse;
   PlaySound("\\sound\\end.wav");
   w.DroneActive = {kFalse, kFalse, kFalse};
@@ -70,6 +82,7 @@ void KillPlayer(int16_t cause) {
   // The score stops at the bottom of its range, so the level still restarts.
   int32_t score = static_cast<int32_t>(w.Score) - kDeathPenalty;
   w.Score = static_cast<int16_t>(score < -32768 ? -32768 : score);
+  if (!w.Demo.Running && w.Run.Deaths < INT32_MAX) ++w.Run.Deaths;
   w.LevelNumber = Add16(w.LevelNumber, -1);
   NextLevel();
 }

@@ -49,7 +49,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                      "clear of the drones and reach the exit.\n"
                      "\n"
                      "In a game the arrow keys walk, Escape leaves the game, Tab shows or hides\n"
-                     "the score line, and Alt+Enter switches between full screen and a window.\n"
+                     "the score line, F1 shows how the level is done (any key takes over again),\n"
+                     "and Alt+Enter switches between full screen and a window.\n"
                      "A gamepad plays too: the D-pad or the left stick walks, Start or B leaves,\n"
                      "Back or Y shows or hides the score line."));
   QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));

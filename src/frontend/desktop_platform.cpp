@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QDate>
 #include <QTime>
 
 #include <chrono>
@@ -23,6 +24,12 @@ namespace orch {
 double DesktopPlatform::TimeOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
 bool DesktopPlatform::KeyHeld(Key key) { return GameWindowKeyHeld(key); }
+
+void DesktopPlatform::KeysRead() { GameWindowKeysRead(); }
+
+void DesktopPlatform::SetPassRate(int percent) { SetGameWindowPassRate(percent); }
+
+std::string DesktopPlatform::Today() { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
 
 void DesktopPlatform::Yield() {
   // A signal seen at an earlier turn has ended any game already; whatever

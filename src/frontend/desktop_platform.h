@@ -15,6 +15,9 @@ class DesktopPlatform : public Platform {
   void SeedRandom(uint32_t seed) override { random_.Seed(seed); }
   double Random() override { return random_.Next(); }
   bool KeyHeld(Key key) override;
+  void KeysRead() override;
+  void SetPassRate(int percent) override;
+  std::string Today() override;
   void Yield() override;
   void MessageBox(const std::string& title, const std::string& text, BoxIcon icon) override;
   void PlayEffect(const std::string& fullPath) override;

@@ -9,6 +9,7 @@
 
 #include "frontend/launcher_actions.h"
 #include "frontend/launcher_look.h"
+#include "frontend/launcher_settings.h"
 #include "frontend/launcher_window.h"
 #include "frontend/picture_widgets.h"
 #include "frontend/plain_label.h"
@@ -103,6 +104,9 @@ void LauncherWindow::BuildOpenPanel(QWidget* panel) {
   auto* play = AddLabel<ClickLabel>(panel, "lblPlay", "Play from this level", 200, 96, kWhite,
                                     ArialNarrowFont(9.75, true));
   connect(play, &ClickLabel::clicked, this, [this] { Guarded([this] { Play(); }); });
+  auto* records = AddLabel<ClickLabel>(panel, "lblRecords", "Best times...", 200, 120, kWhite,
+                                       ArialNarrowFont(9.75, true));
+  connect(records, &ClickLabel::clicked, this, [this] { Guarded([this] { ShowRecords(); }); });
 }
 
 void LauncherWindow::BuildSavePanel(QWidget* panel) {
@@ -144,6 +148,13 @@ void LauncherWindow::BuildOptionsPanel(QWidget* panel) {
   cmbColor_->setFont(DialogFont());
   for (const char* entry : kColourEntries) cmbColor_->addItem(entry);
   cmbColor_->setGeometry(40, 104, 169, 21);
+  AddLabel(panel, "lblSpeed", "Game speed:", 240, 88, kWhite);
+  cmbSpeed_ = new QComboBox(panel);
+  cmbSpeed_->setObjectName("cmbSpeed");
+  cmbSpeed_->setEditable(false);
+  cmbSpeed_->setFont(DialogFont());
+  for (int speed : kGameSpeeds) cmbSpeed_->addItem(QString::fromStdString(GameSpeedEntry(speed)));
+  cmbSpeed_->setGeometry(240, 104, 89, 21);
   auto* apply = AddLabel<ClickLabel>(panel, "lblApply", "Apply These Settings....", 40, 136, kWhite);
   connect(apply, &ClickLabel::clicked, this, [this] { Guarded([this] { Apply(); }); });
   auto* line = new QWidget(panel);

@@ -1,5 +1,7 @@
 #include "frontend/launcher_settings.h"
 
+#include <string>
+
 #include "audio/sound.h"
 #include "frontend/launcher_actions.h"
 #include "game/failure.h"
@@ -35,5 +37,21 @@ std::string ShownColourEntry() {
 }
 
 std::string ShownLevelFolder() { return StoredOrDefault(kSettingFullGamePath, DefaultLevelFolder()); }
+
+std::string GameSpeedEntry(int percent) { return std::to_string(percent) + " %"; }
+
+int GameSpeedOf(const std::string& entry) {
+  for (int speed : kGameSpeeds) {
+    if (entry == GameSpeedEntry(speed) || entry == std::to_string(speed)) return speed;
+  }
+  return 100;
+}
+
+int ShownGameSpeed() { return GameSpeedOf(StoredOrDefault(kSettingGameSpeed, "100")); }
+
+void ApplyGameSpeed(int percent) {
+  if (percent == 100 && ReadSetting(kSettingGameSpeed, "").empty()) return;
+  WriteSetting(kSettingGameSpeed, std::to_string(percent));
+}
 
 }  // namespace orch

@@ -21,4 +21,18 @@ std::string ShownColourEntry();
 // The level folder text: the stored text, or the default folder.
 std::string ShownLevelFolder();
 
+// The game speeds offered, fastest first, and their entries ("100 %").
+inline constexpr int kGameSpeeds[] = {100, 90, 80, 70, 60, 50};
+std::string GameSpeedEntry(int percent);
+// The speed of an entry; 100 for text that is none of them.
+int GameSpeedOf(const std::string& entry);
+
+// The stored game speed when it is one of kGameSpeeds, else 100.
+int ShownGameSpeed();
+
+// Keeps the game speed. A store that never held one is left without it
+// while the speed is 100, so applying the options at the defaults writes
+// what it always wrote. Throws GameFailure when it cannot be written.
+void ApplyGameSpeed(int percent);
+
 }  // namespace orch

@@ -21,8 +21,10 @@
 #include "frontend/launcher_settings.h"
 #include "frontend/picture_widgets.h"
 #include "frontend/profiles.h"
+#include "frontend/records_window.h"
 #include "game/failure.h"
 #include "game/numbers.h"
+#include "game/platform.h"
 #include "game/settings.h"
 #include "game/world_state.h"
 #include "loop/main_loop.h"
@@ -39,6 +41,10 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   startGame = [] { StartGame(); };
   browseForFolder = [](QWidget* owner, const QString& text) { return BrowseForFolder(owner, text); };
+  showRecordsWindow = [](QWidget* owner, const std::string& name) {
+    RecordsWindow window(Host().ProfileDir(), name, owner);
+    window.exec();
+  };
   quitProgram = [] { QCoreApplication::quit(); };
   setObjectName("frmMain");
   setWindowTitle("Orchardia Launcher");
@@ -81,6 +87,7 @@ void LauncherWindow::ReadOptionsFromStore() {
   check1_->setChecked(ShownSwitch(kSettingPlayMidi));
   check2_->setChecked(ShownSwitch(kSettingPlaySfx));
   cmbColor_->setCurrentText(Text(ShownColourEntry()));
+  cmbSpeed_->setCurrentText(Text(GameSpeedEntry(ShownGameSpeed())));
 }
 
 void LauncherWindow::Guarded(const std::function<void()>& action) {
@@ -146,16 +153,24 @@ void LauncherWindow::RebuildList(int which) {
 
 void LauncherWindow::Start() {
   bool named = PrepareNewGame(Std(cmbColor_->currentText()), Std(txtFullGame_->text()), Std(txtNewName_->text()));
-  if (named) RunGameInside();
+  if (!named) return;
+  // Like the colour depth, the speed shown governs the game, applied or not.
+  World().GameSpeed = static_cast<int16_t>(GameSpeedOf(Std(cmbSpeed_->currentText())));
+  World().RecordsName = World().PlayerName;
+  RunGameInside();
 }
 
 void LauncherWindow::Play() {
   PreparePlay(Std(cmbColor_->currentText()), Std(txtFullGame_->text()));
+  World().GameSpeed = static_cast<int16_t>(GameSpeedOf(Std(cmbSpeed_->currentText())));
+  // The records go to the profile played from.
+  World().RecordsName = loadedProfile_.empty() ? World().PlayerName : loadedProfile_;
   RunGameInside();
 }
 
 void LauncherWindow::LoadChosenProfile(const QString& name) {
   if (!LoadProfile(Std(name))) return;
+  loadedProfile_ = Std(name);
   const WorldState& w = World();
   lblName_->setText(Text(w.PlayerName));
   lblLevel_->setText(Text(DecimalText(w.ProfileLevel)));
@@ -181,12 +196,24 @@ void LauncherWindow::Save() {
 }
 
 void LauncherWindow::Apply() {
+  try {
+    ApplyGameSpeed(GameSpeedOf(Std(cmbSpeed_->currentText())));
+  } catch (const GameFailure&) {
+    // the other options are still worth keeping; their box tells of failures
+  }
   ApplyOptions(check1_->isChecked(), check2_->isChecked(), Std(cmbColor_->currentText()), Std(txtFullGame_->text()));
 }
 
 void LauncherWindow::Browse() {
   QString folder = browseForFolder(this, "Please Select the Location of the Full Game.");
   if (!folder.isEmpty()) txtFullGame_->setText(folder);
+}
+
+void LauncherWindow::ShowRecords() {
+  QListWidgetItem* item = lists_[0]->currentItem();
+  std::string name = item != nullptr ? Std(item->text()) : loadedProfile_;
+  if (name.empty()) return;
+  showRecordsWindow(this, name);
 }
 
 void LauncherWindow::Quit() {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +44,10 @@ class LauncherWindow : public QWidget {
   void Apply();
   void Browse();
   void Quit();
+  // Opens the records window of the profile chosen in the Open list.
+  void ShowRecords();
+  // Shows a records window; tests put in their own.
+  std::function<void(QWidget*, const std::string& profileName)> showRecordsWindow;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -82,6 +87,8 @@ class LauncherWindow : public QWidget {
   QCheckBox* check1_ = nullptr;
   QCheckBox* check2_ = nullptr;
   QComboBox* cmbColor_ = nullptr;
+  QComboBox* cmbSpeed_ = nullptr;
+  std::string loadedProfile_;  // the file name of the profile last loaded
   QLineEdit* txtFullGame_ = nullptr;
   QLabel* lblAbout_ = nullptr;
   bool gameInProgress_ = false;

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "audio/sound.h"
+#include "flow/records.h"
 #include "frontend/profile_format.h"
 #include "frontend/western_text.h"
 #include "game/failure.h"
@@ -192,6 +193,8 @@ std::vector<std::string> ListProfiles(int which) {
     std::string fileName = it->path().filename().string();
     std::error_code typeEc;
     if (fileName.empty() || fileName[0] == '.' || !it->is_regular_file(typeEc)) continue;
+    // The records kept beside a profile are not profiles of their own.
+    if (IsRecordsFileName(fileName)) continue;
     std::optional<std::string> name = WithoutExtension(fileName);
     if (name) names.push_back(*name);
   }

@@ -10,7 +10,8 @@
 
 namespace orch {
 
-enum class Key { Left, Up, Right, Down, Escape, Tab };
+// Demo is F1: it starts and stops the demonstration of the level.
+enum class Key { Left, Up, Right, Down, Escape, Tab, Demo };
 enum class BoxIcon { Information, Critical };
 
 class Platform {
@@ -29,9 +30,26 @@ class Platform {
   // The next draw of the random source, uniform in [0, 1).
   virtual double Random() = 0;
 
-  // Whether the key is held down at the moment of the call. There is no edge
-  // detection: a key held over several passes reads as held on every pass.
+  // Whether the key is held down at the moment of the call, or was pressed
+  // since the pass last read its keys (see KeysRead): a tap that went down
+  // and up again between two passes reads as held for that one pass. There is
+  // no edge detection: a key held over several passes reads as held on every
+  // pass.
   virtual bool KeyHeld(Key key) = 0;
+
+  // The pass has read its keys: taps that came before now have acted and
+  // are forgotten, keys still down go on reading as held. A platform whose
+  // keys are set pass by pass has no taps to forget.
+  virtual void KeysRead() {}
+
+  // Paces the passes of the game at percent (50 to 100) of 60 a second from
+  // the next pass on; 100 is the game's own speed. Waits in seconds (the
+  // clock, Pause) are not affected. A platform whose passes are not paced
+  // by time ignores it.
+  virtual void SetPassRate(int percent) { (void)percent; }
+
+  // Today's date in the local calendar as "YYYY-MM-DD".
+  virtual std::string Today() = 0;
 
   // Lets the window system handle every pending event (keys, clicks, repaints,
   // the close of a window) and returns. Event handlers that run here may

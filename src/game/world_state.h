@@ -83,6 +83,32 @@ struct ScriptVariables {
   std::string Argument;  // the argument
 };
 
+// A demonstration: the level's recorded way through played in place of the
+// player's keys. F1 asks for one and a game key ends it; either takes effect
+// at the top of the next pass, so the recording starts on a pass as a new
+// game's first pass does.
+struct DemoState {
+  bool Asked = false;     // start one at the top of the next pass
+  bool EndAsked = false;  // end it at the top of the next pass
+  bool Running = false;   // the recorded keys play; nothing counts for the player
+  bool Loaded = false;    // its level is loaded: the next level start ends it
+  bool Left = false;      // it has left its level (or died): it ends
+  int16_t Level = 0;      // the level it shows
+  int16_t SavedScore = 0; // the player's score to give back when it ends
+};
+
+// The player's run on the level being played, for the records: how long it
+// has taken, how often the player died on it and what it has earned.
+struct LevelRun {
+  int16_t Level = 0;         // 0 until a game's first level has started
+  int32_t Passes = 0;        // passes on the level, deaths included
+  int32_t Deaths = 0;
+  int16_t StartScore = 0;    // the score when the level was entered
+  int16_t RestartScore = 0;  // the score at its last start or restart
+  bool Assisted = false;     // played with the game speed below 100 %
+  bool DemoSeen = false;     // its demonstration was watched
+};
+
 struct WorldState {
   // Map layers.
   MapLayer TileMap;
@@ -158,6 +184,15 @@ struct WorldState {
   bool GameWindowClosed = false;
 
   ScriptVariables Script;
+
+  // The share of the game's speed the passes run at, in percent: 100, or
+  // down to 50 as an assist.
+  int16_t GameSpeed = 100;
+  DemoState Demo;
+  LevelRun Run;
+  // The profile whose records this game's finished levels go to; empty
+  // keeps none.
+  std::string RecordsName;
 };
 
 // The program's one world state.

@@ -1,5 +1,7 @@
 #include "loop/main_loop.h"
 
+#include <cstdint>
+
 #include "display/compose.h"
 #include "display/display.h"
 #include "flow/game_end.h"
@@ -12,6 +14,7 @@
 #include "game/world_state.h"
 #include "gameplay/drones.h"
 #include "gameplay/player.h"
+#include "loop/demonstration.h"
 #include "scripts/script_runner.h"
 
 namespace orch {
@@ -56,7 +59,10 @@ void BeginGame() {
   gFirstFrameShown = false;
   w.GameWindowClosed = false;
   w.GameWindowLoaded = true;  // the window exists from here on, not yet shown
+  ForgetDemonstration();
+  w.Run = LevelRun{};
   try {
+    Host().SetPassRate(w.GameSpeed);
     OpenDisplay();
     w.LevelNumber = Add16(w.LevelNumber, -1);
     NextLevel();
@@ -78,6 +84,17 @@ void BeginGame() {
 
 void RunPass() {
   WorldState& w = World();
+  try {
+    // A demonstration starts and ends between passes, as a game starts.
+    RunStep([] { StartOrEndDemonstration(); });
+  } catch (const GameFailure&) {
+    if (w.GameWindowClosed) return;
+    UnloadGameWindow();
+    throw;
+  }
+  // The player's time on the level, this pass included (the pass that
+  // reaches the exit too); a demonstration's passes are not the player's.
+  if (!w.Demo.Running && w.Run.Level != 0 && w.Run.Passes < INT32_MAX) ++w.Run.Passes;
   Platform& host = Host();
   try {
     RunStep([&] { host.ParkPointer(); });
@@ -93,6 +110,8 @@ void RunPass() {
       if (w.SpeedBoost == kTrue) HandlePlayerKeys();
     });
     RunStep([] { HandleGameKeys(); });
+    RunStep([] { HandleDemoKeys(); });
+    RunStep([&] { host.KeysRead(); });
     RunStep([] { UpdateDrones(); });
     RunStep([] { CheckDroneContact(); });
     RunStep([] { RunTriggerScript(); });
@@ -110,11 +129,19 @@ void RunPass() {
   gFirstFrameShown = true;
 }
 
-void FinishGame() { UnloadGameWindow(); }
+void FinishGame() {
+  AbandonDemonstration();
+  UnloadGameWindow();
+}
 
 void RunGame() {
   BeginGame();
-  while (World().GameRunning == kTrue) RunPass();
+  try {
+    while (World().GameRunning == kTrue) RunPass();
+  } catch (...) {
+    AbandonDemonstration();
+    throw;
+  }
   FinishGame();
 }
 

@@ -22,6 +22,7 @@ class AudibleHost : public Platform {
   void SeedRandom(uint32_t seed) override { fake_.SeedRandom(seed); }
   double Random() override { return fake_.Random(); }
   bool KeyHeld(Key key) override { return fake_.KeyHeld(key); }
+  std::string Today() override { return fake_.Today(); }
   void Yield() override { fake_.Yield(); }
   void MessageBox(const std::string& title, const std::string& text, BoxIcon icon) override {
     fake_.MessageBox(title, text, icon);

@@ -157,7 +157,8 @@ void PushWindowEvent(Uint8 what, Uint32 windowId) {
 }
 
 // The game's keys pressed in the game window are held from their press to
-// their release, each on its own, and only the game window's keys count.
+// their release (and, pressed since the pass last read its keys, for that
+// pass), each on its own, and only the game window's keys count.
 TEST_F(GameWindowTest, EachGameKeyPressedInTheWindowIsHeldUntilItsRelease) {
   StartGame(16);
   const Uint32 id = SDL_GetWindowID(platform.window->Window());
@@ -167,7 +168,8 @@ TEST_F(GameWindowTest, EachGameKeyPressedInTheWindowIsHeldUntilItsRelease) {
     const char* name;
   } keys[] = {{Key::Left, SDL_SCANCODE_LEFT, "Left"},     {Key::Up, SDL_SCANCODE_UP, "Up"},
               {Key::Right, SDL_SCANCODE_RIGHT, "Right"},  {Key::Down, SDL_SCANCODE_DOWN, "Down"},
-              {Key::Escape, SDL_SCANCODE_ESCAPE, "Escape"}, {Key::Tab, SDL_SCANCODE_TAB, "Tab"}};
+              {Key::Escape, SDL_SCANCODE_ESCAPE, "Escape"}, {Key::Tab, SDL_SCANCODE_TAB, "Tab"},
+              {Key::Demo, SDL_SCANCODE_F1, "F1"}};
   auto held = [&] {
     std::string names;
     for (const auto& k : keys) names += GameWindowKeyHeld(k.key) ? std::string(k.name) + " " : "";
@@ -179,10 +181,18 @@ TEST_F(GameWindowTest, EachGameKeyPressedInTheWindowIsHeldUntilItsRelease) {
     EXPECT_EQ(held(), std::string(k.name) + " ") << "pressed " << k.name;
     PumpGameWindowEvents();
     EXPECT_EQ(held(), std::string(k.name) + " ") << "still held " << k.name;
+    GameWindowKeysRead();
     PushKey(SDL_KEYUP, k.code, id);
     PumpGameWindowEvents();
     EXPECT_EQ(held(), "") << "released " << k.name;
   }
+  // A tap between two passes holds the key until the next pass has read it.
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, id);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE, id);
+  PumpGameWindowEvents();
+  EXPECT_EQ(held(), "Escape ");
+  GameWindowKeysRead();
+  EXPECT_EQ(held(), "");
   // Another key, and a key of another window, are not the game's.
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_A, id);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_LEFT, id + 1000);
@@ -194,6 +204,7 @@ TEST_F(GameWindowTest, EachGameKeyPressedInTheWindowIsHeldUntilItsRelease) {
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_TAB, id);
   PumpGameWindowEvents();
   EXPECT_EQ(held(), "Up Tab ");
+  GameWindowKeysRead();
   PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST, id);
   PumpGameWindowEvents();
   EXPECT_EQ(held(), "");
@@ -215,6 +226,13 @@ TEST_F(GameWindowTest, TheGameMovesByTheKeysOfItsWindow) {
   PushKey(SDL_KEYUP, SDL_SCANCODE_RIGHT, id);
   ASSERT_TRUE(h.Pass());
   EXPECT_EQ(w.PlayerX, x + 32);
+  // A press and its release between two passes: one step, in the next pass.
+  PushKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, id);
+  PushKey(SDL_KEYUP, SDL_SCANCODE_RIGHT, id);
+  ASSERT_TRUE(h.Pass());
+  EXPECT_EQ(w.PlayerX, x + 48);
+  ASSERT_TRUE(h.Pass());
+  EXPECT_EQ(w.PlayerX, x + 48);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, id);
   EXPECT_FALSE(h.Pass());
   EXPECT_EQ(w.GameRunning, kFalse);

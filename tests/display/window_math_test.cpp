@@ -51,6 +51,18 @@ TEST(FramePacerTest, DeadlinesStepBySixtiethsAndNeverRace) {
   EXPECT_NEAR(std::chrono::duration<double>(kFramePeriod).count(), 1.0 / 60.0, 1e-9);
 }
 
+TEST(FramePacerTest, TheSpeedAssistLengthensEveryPassByItsShare) {
+  const struct {
+    int percent;
+    double seconds;
+  } cases[] = {{100, 1.0 / 60}, {90, 1.0 / 54}, {80, 1.0 / 48}, {70, 1.0 / 42}, {60, 1.0 / 36},
+               {50, 1.0 / 30}, {10, 1.0 / 30}, {0, 1.0 / 30}, {150, 1.0 / 60}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(std::chrono::duration<double>(PassPeriod(c.percent)).count(), c.seconds, 1e-9) << c.percent;
+  }
+  EXPECT_EQ(PassPeriod(100), kFramePeriod) << "the full speed is the game's own";
+}
+
 TEST(VsyncCheckTest, ASyncThatDoesNotHoldFramesIsNoticed) {
   using std::chrono::milliseconds;
   VsyncCheck holding, ignoring, hiddenLater;

@@ -21,6 +21,13 @@ class WindowPlatform : public FakePlatform {
   // program does) instead of the scripted ones.
   bool windowKeys = false;
   bool KeyHeld(Key key) override { return windowKeys ? GameWindowKeyHeld(key) : FakePlatform::KeyHeld(key); }
+  void KeysRead() override {
+    if (windowKeys) {
+      GameWindowKeysRead();
+    } else {
+      FakePlatform::KeysRead();
+    }
+  }
 
   DisplayPtr OpenDisplay(int bitsPerPixel) override {
     DisplayPtr device = OpenGameWindow(bitsPerPixel);

@@ -70,6 +70,7 @@ const ControlRow kControls[] = {
     {1, "lblScore", Kind::Label, "Score:", {200, 72, 0, 0}, kWhite, kSys, kDialog},
     {1, "lblPlay", Kind::Label, "Play from this level", {200, 96, 0, 0}, kWhite, kSys,
      {Face::ArialNarrow, 9.75, true}},
+    {1, "lblRecords", Kind::Label, "Best times...", {200, 120, 0, 0}, kWhite, kSys, {Face::ArialNarrow, 9.75, true}},
     // Save
     {2, "lblmisc_2", Kind::Label, "Save Current Game.", {32, 16, 0, 0}, kWhite, kSys, kTitleFont},
     {2, "List_1", Kind::List, nullptr, {32, 40, 161, 186}, Colour::Red, Colour::Black, kListFont},
@@ -90,6 +91,8 @@ const ControlRow kControls[] = {
     {3, "Label1", Kind::Label, "Colour Depth:", {40, 88, 0, 0}, kWhite, kSys, kDialog},
     {3, "cmbColor", Kind::DropDown, "8 BPP (256 colours)|16 BPP (65,536 colours)|24 BPP (16,000,000 colours)",
      {40, 104, 169, 21}, kSys, kSys, kDialog},
+    {3, "lblSpeed", Kind::Label, "Game speed:", {240, 88, 0, 0}, kWhite, kSys, kDialog},
+    {3, "cmbSpeed", Kind::DropDown, "100 %|90 %|80 %|70 %|60 %|50 %", {240, 104, 89, 21}, kSys, kSys, kDialog},
     {3, "lblApply", Kind::Label, "Apply These Settings....", {40, 136, 0, 0}, kWhite, kSys, kDialog},
     {3, "Line1", Kind::Line, "", {0, 165, 480, 1}, kWhite, kSys, kDialog},
     {3, "lblmisc_14", Kind::Label, "Load Full Game from here:", {32, 184, 0, 0}, kWhite, kSys, kDialog},

@@ -19,9 +19,13 @@ std::vector<std::string> FakePlatform::EffectPieces() const {
   return pieces;
 }
 
-void FakePlatform::SeedRandom(uint32_t seed) { random_.Seed(forcedSeed ? *forcedSeed : seed); }
+void FakePlatform::SeedRandom(uint32_t seed) {
+  seeds.push_back(seed);
+  random_.Seed(forcedSeed ? *forcedSeed : seed);
+}
 
 bool FakePlatform::KeyHeld(Key key) {
+  if (keyEvents.Held(key)) return true;
   switch (key) {
     case Key::Left:
       return (keys & kLeft) != 0;
@@ -35,6 +39,8 @@ bool FakePlatform::KeyHeld(Key key) {
       return (keys & kEscape) != 0;
     case Key::Tab:
       return (keys & kTab) != 0;
+    case Key::Demo:
+      return (keys & kF1) != 0;
   }
   return false;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "display/sdl_display.h"
+#include "game/key_latch.h"
 #include "game/platform.h"
 #include "game/random.h"
 
@@ -25,6 +26,7 @@ enum KeyBits : uint8_t {
   kDown = 8,
   kEscape = 16,
   kTab = 32,
+  kF1 = 64,
 };
 using KeySet = uint8_t;
 
@@ -56,12 +58,18 @@ class FakePlatform : public Platform {
   std::function<void()> onYield;          // runs inside every yield
   std::function<void(const RecordedBox&)> onMessageBox;  // runs as a box shows
   std::map<std::string, std::string> settings;
+  // Key events of the game window, pressed and released at any moment (in
+  // onYield, say): they read as the real window's keys do, taps included.
+  KeyLatch keyEvents;
+  std::string today = "2026-12-15";
 
   // --- what the game did ---
   std::vector<RecordedBox> boxes;
   std::vector<std::string> effects;        // full paths of effects played
   std::vector<std::string> musicLog;       // "file:<path>" and the commands
+  std::vector<uint32_t> seeds;            // every seeding, in order
   int yields = 0;
+  int passRate = 100;                      // the last SetPassRate
   int passes = 0;                          // counted by ParkPointer
   int completions = 0;
   int16_t completionScore = 0;
@@ -76,6 +84,9 @@ class FakePlatform : public Platform {
   void SeedRandom(uint32_t seed) override;
   double Random() override { return random_.Next(); }
   bool KeyHeld(Key key) override;
+  void KeysRead() override { keyEvents.PassRead(); }
+  void SetPassRate(int percent) override { passRate = percent; }
+  std::string Today() override { return today; }
   void Yield() override;
   void MessageBox(const std::string& title, const std::string& text, BoxIcon icon) override;
   void PlayEffect(const std::string& fullPath) override { effects.push_back(fullPath); }

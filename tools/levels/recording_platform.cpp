@@ -14,9 +14,7 @@ void RecordingPlatform::SeedRandom(uint32_t seed) {
 bool RecordingPlatform::KeyHeld(Key key) {
   bool held = inner_.KeyHeld(key);
   if (held && recording_ && !finished_ && !solution_.passes.empty()) {
-    uint8_t bit = key == Key::Left ? kKeyLeft : key == Key::Up ? kKeyUp : key == Key::Right ? kKeyRight
-                : key == Key::Down ? kKeyDown : 0;
-    solution_.passes.back() |= bit;
+    solution_.passes.back() |= RecordedKeyBit(key);
   }
   return held;
 }

@@ -33,6 +33,9 @@ class RecordingPlatform : public Platform {
   double Random() override { return inner_.Random(); }
   bool KeyHeld(Key key) override;
   void Yield() override { inner_.Yield(); }
+  void KeysRead() override { inner_.KeysRead(); }
+  void SetPassRate(int percent) override { inner_.SetPassRate(percent); }
+  std::string Today() override { return inner_.Today(); }
   void MessageBox(const std::string& title, const std::string& text, BoxIcon icon) override;
   void PlayEffect(const std::string& fullPath) override { inner_.PlayEffect(fullPath); }
   void SetMusicFile(const std::string& fullPath) override { inner_.SetMusicFile(fullPath); }

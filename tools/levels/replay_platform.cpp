@@ -41,22 +41,8 @@ class BlankDisplay : public DisplayDevice {
 
 }  // namespace
 
-bool ReplayPlatform::KeyHeld(Key key) {
-  switch (key) {
-    case Key::Left:
-      return (keys & kKeyLeft) != 0;
-    case Key::Up:
-      return (keys & kKeyUp) != 0;
-    case Key::Right:
-      return (keys & kKeyRight) != 0;
-    case Key::Down:
-      return (keys & kKeyDown) != 0;
-    case Key::Escape:
-    case Key::Tab:
-      return false;
-  }
-  return false;
-}
+// The recorded keys reach the game as the game's demonstrations feed them.
+bool ReplayPlatform::KeyHeld(Key key) { return RecordedKeyHeld(keys, key); }
 
 void ReplayPlatform::MessageBox(const std::string& title, const std::string&, BoxIcon) {
   // A death reports before the level restarts: this is where it happened.

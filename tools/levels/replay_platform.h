@@ -39,6 +39,7 @@ class ReplayPlatform : public Platform {
   double Random() override { return random_.Next(); }
   bool KeyHeld(Key key) override;
   void Yield() override { clock_ += 1.0 / 60.0; }
+  std::string Today() override { return "2000-01-01"; }
   void MessageBox(const std::string& title, const std::string&, BoxIcon) override;
   void PlayEffect(const std::string&) override {}
   void SetMusicFile(const std::string&) override {}

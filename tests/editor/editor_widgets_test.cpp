@@ -209,8 +209,8 @@ TEST_F(EditorWidgets, ARemovedScriptsFileGoesAtTheNextSave) {
   window->askSavePath = [&] { return elsewhere.filePath("copy.level"); };
   EXPECT_TRUE(window->saveAs());
   EXPECT_TRUE(fs::exists(seven)) << "a save elsewhere removed a file of the old folder";
-  EXPECT_EQ(levels::ReadWholeFile(theirSeven), "1\r\nSET_V 9\r\n")
-      << "a save elsewhere removed another level's script there";
+  ASSERT_TRUE(fs::exists(theirSeven)) << "a save elsewhere removed another level's script there";
+  EXPECT_EQ(levels::ReadWholeFile(theirSeven), "1\r\nSET_V 9\r\n");
 
   window->openPath(QString::fromStdString(path));
   window->scripts()->openScript(7);

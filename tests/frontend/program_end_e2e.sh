@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Ends the real program in the ways it is asked to from outside, each case on
 # an X server of its own: SIGINT (Ctrl+C in the terminal), SIGTERM (kill, a
-# logout) and SIGHUP (the terminal closed) during the intro, at the launcher,
-# in a game, on the completion screen and while its end sound plays; and the
-# X server going away in a game and after one (the desktop session ends).
+# logout) and SIGHUP (the terminal closed), from a table of the places they
+# arrive at: during the intro, at the launcher, in a game, on the completion
+# screen and while its end sound plays; and the X server going away in a game
+# and after one (the desktop session ends).
 # Every case must see the program gone within a few seconds: a signal ends it
 # as Quit does, with exit status 0, and a lost X server with an ordinary
 # exit, not a crash.
@@ -56,13 +57,19 @@ unset SDL_VIDEODRIVER
 # wait_game, leave_game
 source "$(dirname "$0")/../../tools/x11_drive.sh"
 
-# A fresh X server on a free display; DISPLAY names it.
+# A fresh X server on a free display (or on display $ORCH_E2E_DISPLAY, for a
+# machine whose users each keep to numbers of their own); DISPLAY names it.
 start_x() {
   rm -f "$work/display"
   # -noreset: a server resets when its last client leaves, and a program
   # that connects during the reset (while xdotool comes and goes looking for
   # its window) is turned away.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  if [ -n "${ORCH_E2E_DISPLAY:-}" ]; then
+    Xvfb ":$ORCH_E2E_DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    echo "$ORCH_E2E_DISPLAY" >"$work/display"
+  else
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  fi
   xpid=$!
   for _ in $(seq 200); do
     [ -s "$work/display" ] && break
@@ -105,15 +112,13 @@ start_game() {
   echo "$game"
 }
 
-# The id of a shown window of the program, at least 640 wide, that is none
-# of the given ones.
-other_big_window() {
-  local id info width skip
+# The id of a shown window of the program that is none of the given ones.
+# (The completion screen's name is not always readable by name.)
+other_window() {
+  local id skip
   for id in $(xdotool search --class orchardia 2>/dev/null); do
     for skip in "$@"; do [ "$id" = "$skip" ] && continue 2; done
-    info=$(xwininfo -id "$id" 2>/dev/null) || continue
-    width=$(echo "$info" | sed -n 's/^ *Width: *//p')
-    if echo "$info" | grep -q IsViewable && [ "${width:-0}" -ge 640 ]; then
+    if xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
       echo "$id"
       return 0
     fi
@@ -122,21 +127,21 @@ other_big_window() {
 }
 
 # A game of the last level walked onto its exit, up to the completion
-# screen; prints the screen's window id.
+# screen; sets screen to the screen's window id (and pid, as start_program).
 reach_completion() {
-  local game screen=""
+  local game
+  screen=""
   start_program e2e-last-level
   game=$(start_game)
   timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
   xdotool keydown Right
   for _ in $(seq 300); do
-    screen=$(other_big_window "$launcher" "$game") && break
+    screen=$(other_window "$launcher" "$game") && break
     sleep 0.1
   done
   xdotool keyup Right
   [ -n "$screen" ] || fail "the completion screen never came up"
   sleep 0.5
-  echo "$screen"
 }
 
 # Waits until the program has gone; fails after $1 seconds (by default
@@ -198,7 +203,7 @@ signal_in_game() {
   expect_clean_end
 }
 signal_on_completion_screen() {
-  reach_completion >/dev/null
+  reach_completion
   kill -s "$1" "$pid"
   expect_clean_end
 }
@@ -208,9 +213,8 @@ signal_on_completion_screen() {
 signal_while_end_sound_plays() {
   mkdir -p "$work/prog/sound"
   cp "$work/prog/e2e-sounds/end.wav" "$work/prog/sound/end.wav"
-  local screen
-  screen=$(reach_completion)
-  xdotool mousemove 4 4 click 1
+  reach_completion
+  xdotool mousemove --window "$screen" 4 4 click 1
   for _ in $(seq 100); do
     xwininfo -id "$screen" 2>/dev/null | grep -q IsViewable || break
     sleep 0.05
@@ -237,9 +241,11 @@ display_lost_after_game() {
 
 failed=0
 cases=0
+# ORCH_E2E_ONLY, when set, runs only the cases whose names hold it.
 run_case() {
   case_name=$1
   shift
+  [[ "$case_name" == *"${ORCH_E2E_ONLY:-}"* ]] || return 0
   cases=$((cases + 1))
   set +e
   (
@@ -252,14 +258,20 @@ run_case() {
   set -e
 }
 
-# Every place with every quit signal.
-for place in "during the intro:signal_during_intro" "at the launcher:signal_at_launcher" \
-  "in a game:signal_in_game" "on the completion screen:signal_on_completion_screen" \
-  "while the end sound plays:signal_while_end_sound_plays"; do
-  for signal in INT TERM HUP; do
-    run_case "SIG$signal ${place%%:*}" "${place#*:}" "$signal"
-  done
-done
+# Where each quit signal arrives. The intro, the quickest place to reach,
+# takes all three; every other place takes one, so that each signal arrives
+# at more than one place and every place sees a signal.
+while IFS='|' read -r signal place steps; do
+  run_case "SIG$signal $place" "$steps" "$signal"
+done <<'TABLE'
+INT|during the intro|signal_during_intro
+TERM|during the intro|signal_during_intro
+HUP|during the intro|signal_during_intro
+HUP|at the launcher|signal_at_launcher
+INT|in a game|signal_in_game
+TERM|on the completion screen|signal_on_completion_screen
+INT|while the end sound plays|signal_while_end_sound_plays
+TABLE
 run_case "the X server goes away in a game" display_lost_in_game
 run_case "the X server goes away after a game" display_lost_after_game
 

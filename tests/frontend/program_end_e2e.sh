@@ -202,10 +202,12 @@ signal_in_game() {
   kill -s "$1" "$pid"
   expect_clean_end
 }
+# The screen ends the program by itself once its credits have run, some
+# seconds on: the signal must end it well before.
 signal_on_completion_screen() {
   reach_completion
   kill -s "$1" "$pid"
-  expect_clean_end
+  expect_clean_end 3
 }
 # A click closes the completion screen and its end sound is heard out
 # before the program ends: the set-up's sound lasts 30 seconds, so only the

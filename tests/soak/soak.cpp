@@ -10,6 +10,7 @@
 // measured is the resident size, or under AddressSanitizer, whose allocator
 // holds freed memory back on purpose, the bytes the program has allocated
 // and not yet freed.
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,7 +21,9 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// AddressSanitizer's count of the bytes allocated and not yet freed (its
+// header does not come with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "game/world_state.h"

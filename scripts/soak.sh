@@ -7,4 +7,4 @@ passes=${1:-1000000}
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORCH_SANITIZE=ON -DORCH_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan --target orchardia_soak all
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 \
-  build-asan/tests/soak/orchardia_soak build-asan "$passes" 1 0
+  build-asan/tests/soak/orchardia_soak build-asan "$passes" 1

@@ -154,7 +154,7 @@ TEST_F(DiskOutputTest, ALevelStartPlaysItsMusicAndADeathStartsItAgain) {
   LevelBuilder level;
   level.Tile(3, 3, 5);
   h.WriteLevel(1, level);
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   DiskAudio::Let(1.5);
   KillPlayer(2);
   DiskAudio::Let(1.5);
@@ -170,9 +170,9 @@ TEST_F(DiskOutputTest, EscapeStopsTheMusic) {
   LevelBuilder level;
   level.Tile(3, 3, 5);
   h.WriteLevel(1, level);
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   DiskAudio::Let(0.5);
-  EXPECT_FALSE(h.Pass(kEscape));
+  EXPECT_EQ(h.Pass(kEscape), Outcome::kBackToLauncher);
   DiskAudio::Let(1.5);
   Recording r = disk.Finish();
   auto bursts = r.Bursts();
@@ -189,9 +189,9 @@ TEST(NoDeviceTest, AGameWithoutAudioRunsSilently) {
   EXPECT_FALSE(AudioIsOpen());
   WriteNoteMidi(h.programDir() + "/midi/song.mid", 0.3, 1.0);
   h.WriteLevel(1, LevelBuilder().Map({"P1"}));
-  ASSERT_TRUE(h.Start());
-  EXPECT_TRUE(h.Pass(kRight));  // the item's click
-  EXPECT_FALSE(h.Pass(kEscape));
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
+  EXPECT_EQ(h.Pass(kRight), Outcome::kGoesOn);  // the item's click
+  EXPECT_EQ(h.Pass(kEscape), Outcome::kBackToLauncher);
   EXPECT_EQ(h.fake().EffectPieces(),
             (std::vector<std::string>{"\\sound\\end.wav", "\\sound\\click.wav", "\\sound\\warning.wav"}));
   EXPECT_EQ(h.fake().musicLog.back(), "close");

@@ -37,7 +37,7 @@ class EffectTableTest : public ::testing::Test {
   // Plays level 1 through its exit, drowns once in level 2, shows and hides
   // the text with Tab, and leaves with Escape.
   void PlayTheGame() {
-    ASSERT_TRUE(h.Start());
+    ASSERT_EQ(h.Start(), Outcome::kGoesOn);
     h.Pass(kRight);  // the item
     h.Pass(kRight);  // the key opens the door
     h.Pass(kRight);
@@ -49,7 +49,7 @@ class EffectTableTest : public ::testing::Test {
     h.fake().onMessageBox = nullptr;
     h.Pass(kTab);
     h.Pass(kNoKeys);
-    EXPECT_FALSE(h.Pass(kEscape));
+    EXPECT_EQ(h.Pass(kEscape), Outcome::kBackToLauncher);
   }
 
   Harness h;
@@ -90,8 +90,8 @@ TEST_F(EffectTableTest, WithEffectsSwitchedOffNothingSoundsAndTheMusicIsUnchange
 TEST_F(EffectTableTest, TheLastLevelEndsTheMusicBeforeTheCompletionScreen) {
   h.WriteLevel(1, LevelBuilder().Map({"PX"}));
   std::filesystem::remove(h.levelDir() + "/2.Orl");
-  ASSERT_TRUE(h.Start());
-  EXPECT_FALSE(h.Pass(kRight));
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
+  EXPECT_EQ(h.Pass(kRight), Outcome::kCompletionScreen);
   EXPECT_TRUE(h.completed());
   std::vector<std::string> music = MusicStart("song");
   music.insert(music.end(), {"stop", "close"});  // no music for the missing level
@@ -101,7 +101,7 @@ TEST_F(EffectTableTest, TheLastLevelEndsTheMusicBeforeTheCompletionScreen) {
 
 TEST_F(EffectTableTest, ASwitchWithoutATruthValueFailsTheStartWithoutACrash) {
   h.fake().settings["Play SFX"] = "maybe";
-  EXPECT_FALSE(h.Start());  // the level start's sound fails; the launcher stays
+  EXPECT_EQ(h.Start(), Outcome::kStartFailed);  // the level start's sound fails; the launcher stays
   EXPECT_FALSE(h.completed());
   EXPECT_FALSE(h.world().GameWindowLoaded);
 }

@@ -48,7 +48,7 @@ void BM_ComposePass(benchmark::State& state) {
   const auto depth = static_cast<int16_t>(state.range(0));
   Harness h;
   h.WriteLevel(1, OrdinaryLevel());
-  if (!h.Start(1, depth)) {
+  if (h.Start(1, depth) != Outcome::kGoesOn) {
     state.SkipWithError("the game did not start");
     return;
   }
@@ -84,7 +84,7 @@ void BM_PresentFrame(benchmark::State& state) {
   h.WriteLevel(1, OrdinaryLevel());
   WindowPlatform window(h.programDir(), /*paced=*/false);
   SetHost(&window);
-  if (!h.Start(1, static_cast<int16_t>(state.range(0)))) {
+  if (h.Start(1, static_cast<int16_t>(state.range(0))) != Outcome::kGoesOn) {
     state.SkipWithError("the game did not start");
     return;
   }
@@ -151,7 +151,7 @@ void BM_PacedPassesWithLostAndFailedFrames(benchmark::State& state) {
     h.WriteLevel(1, OrdinaryLevel());
     WindowPlatform paced(h.programDir(), /*paced=*/true);
     SetHost(&paced);
-    if (!h.Start(1, 16) || !h.Pass()) {
+    if (h.Start(1, 16) != Outcome::kGoesOn || h.Pass() != Outcome::kGoesOn) {
       state.SkipWithError("the game did not start");
       return;
     }

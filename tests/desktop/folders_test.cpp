@@ -1,6 +1,10 @@
 // Where the game finds its data and keeps its profiles: run from its build
 // folder, installed in bin/ or games/, or in a folder it may not write.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -74,16 +78,49 @@ TEST(ProgramFoldersTest, DataAndProfilesAreFoundForEveryLayout) {
   }
 }
 
+// The answers of FolderWritable in a child that runs as an ordinary user,
+// as a bit each: 1 for the open folder, 2 for the closed one, 4 when a file
+// could really be made in the closed one. Root may write anywhere, so a
+// child of root first becomes "nobody", real and effective ids both:
+// access() asks about the real user. 64 + n says the child could not.
+int AnswersOfAnOrdinaryUser(const std::string& open, const std::string& closed) {
+  const passwd* nobody = ::getpwnam("nobody");  // looked up before the fork, not in the child
+  const uid_t uid = nobody != nullptr ? nobody->pw_uid : 0;
+  const gid_t gid = nobody != nullptr ? nobody->pw_gid : 0;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0) {
+      if (uid == 0) ::_exit(64 + 1);
+      if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+        ::_exit(64 + 2);
+      }
+      if (::getuid() == 0 || ::geteuid() == 0 || ::setuid(0) == 0) ::_exit(64 + 3);
+    }
+    int answers = 0;
+    if (FolderWritable(open)) answers |= 1;
+    if (FolderWritable(closed)) answers |= 2;
+    const int probe = ::open((closed + "/probe").c_str(), O_CREAT | O_WRONLY | O_EXCL, 0600);
+    if (probe >= 0) answers |= 4;
+    ::_exit(answers);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 TEST(ProgramFoldersTest, WritableFollowsTheUsersRights) {
   Scratch s;
   s.Make("open");
+  s.Make("closed");
   EXPECT_TRUE(FolderWritable(s.Path("open")));
   EXPECT_FALSE(FolderWritable(s.Path("missing")));
-  if (::geteuid() != 0) {  // root writes whatever the bits say
-    fs::permissions(s.Path("open"), fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_FALSE(FolderWritable(s.Path("open")));
-    fs::permissions(s.Path("open"), fs::perms::owner_write, fs::perm_options::add);
-  }
+  // Open to everyone, and closed to all but reading and entering.
+  fs::permissions(s.Path("open"), fs::perms::all);
+  fs::permissions(s.Path("closed"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EQ(AnswersOfAnOrdinaryUser(s.Path("open"), s.Path("closed")), 1)
+      << "1: the open folder is writable; 2 or 4: the closed one; 64 and more: the child kept root";
+  fs::permissions(s.Path("closed"), fs::perms::owner_all);
 }
 
 // The platform of an installed game: profiles in the player's own folder.

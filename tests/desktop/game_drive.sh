@@ -33,11 +33,12 @@ profile_hex() {
     tr -d ' \n'
 }
 # Checks that a profile file holds exactly the record of the given version,
-# name, level, score and energy, dated today.
+# name, level, score and energy, dated today. The file may come a while after
+# the click that saves it (wait_file, from e2e_frame.sh).
 check_profile() {
   local file=$1 actual
   shift
-  [ -f "$file" ] || { echo "no profile file $file" >&2; return 1; }
+  wait_file "$file" || { echo "no profile file $file" >&2; return 1; }
   actual=$(od -An -tx1 "$file" | tr -d ' \n')
   for day in "$(date +%d/%m/%Y)" "$(date -d yesterday +%d/%m/%Y)"; do
     [ "$actual" = "$(profile_hex "$@" "$day")" ] && return 0

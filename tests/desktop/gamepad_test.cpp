@@ -158,17 +158,17 @@ TEST_F(GamepadGameTest, ThePadWalksThePlayerAndPadsComeAndGoDuringPlay) {
   {
     VirtualPad pad;
     ASSERT_TRUE(pad.ok()) << SDL_GetError();
-    ASSERT_TRUE(h.Pass());  // plugged in during play: noticed in the pass's yield
+    ASSERT_EQ(h.Pass(), Outcome::kGoesOn);  // plugged in during play: noticed in the pass's yield
     EXPECT_EQ(Pads(), 1);
     pad.Set({SDL_CONTROLLER_BUTTON_DPAD_RIGHT});
-    ASSERT_TRUE(h.Pass());
+    ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
     EXPECT_EQ(w.PlayerX, startX + 16) << "one step to the right";
     pad.Set({});
-    ASSERT_TRUE(h.Pass());
+    ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
     EXPECT_EQ(w.PlayerX, startX + 16);
     pad.Set({SDL_CONTROLLER_BUTTON_DPAD_RIGHT});
   }  // pulled out with the button held
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_EQ(Pads(), 0);
   EXPECT_EQ(Held(), std::set<Key>{}) << "a pad pulled out holds nothing";
   EXPECT_EQ(w.PlayerX, startX + 16);
@@ -206,7 +206,7 @@ TEST_F(GamepadGameTest, ThePadWalksThePlayerAndPadsComeAndGoDuringPlay) {
 
   // Start leaves the game like Escape.
   first.Set({SDL_CONTROLLER_BUTTON_START});
-  EXPECT_FALSE(h.Pass());
+  EXPECT_EQ(h.Pass(), Outcome::kBackToLauncher);
   EXPECT_NE(w.GameRunning, kTrue);
 }
 

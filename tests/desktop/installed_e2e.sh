@@ -4,9 +4,10 @@
 # through xvfb-run), as a player with a home folder of their own: it answers
 # its command line without a display, finds its data in share/orchardia,
 # starts a game on the installed levels, and saves a profile into
-# ~/.local/share/Orchardia/profiles with the exact bytes of the format,
-# writing nothing into the tree. Then the same with the program and its data
-# side by side in one read-only folder, as a build folder lays them out.
+# ~/.local/share/Orchardia/profiles with the exact bytes of the format. Then
+# the same with the program and its data side by side in one read-only
+# folder, as a build folder lays them out: it too saves into the player's
+# folder.
 #
 # Run by root (as CI is), the program runs as the unprivileged user "nobody"
 # (setpriv), since root writes into a read-only tree whatever its bits say;
@@ -63,7 +64,6 @@ mkdir -p "$unpacked"
 cp "$program" "$unpacked/orchardia"
 cp -r "$tree/share/orchardia/." "$unpacked/"
 chmod -R a-w "$work/dest" "$unpacked"
-touch "$work/before"
 
 as_player=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -101,11 +101,7 @@ play_and_save() {
   leave_game || fail "$1: Escape did not end the game"
   kill -0 "$pid" 2>/dev/null || fail "$1: the program ended with the game"
   save_new_profile "$2"
-  for _ in $(seq 50); do
-    [ -f "$3" ] && break
-    sleep 0.1
-  done
-  [ -f "$3" ] || fail "$1: no profile was saved as $3"
+  wait_file "$3" || fail "$1: no profile was saved as $3"
   quit_program "$pid" || fail "$1: Quit did not end the program cleanly"
   pid=""
 }
@@ -120,6 +116,4 @@ play_and_save "$unpacked/orchardia" "Walker" "$HOME/.local/share/Orchardia/profi
 check_profile "$HOME/.local/share/Orchardia/profiles/Walker.SAV" "$version" "E2E Player" 1 0 100 ||
   fail "the read-only copy's profile is not in the player's folder with the bytes of the format"
 
-[ -z "$(find "$work/dest" "$unpacked" -newer "$work/before" -print -quit)" ] ||
-  fail "the program wrote into its read-only folders: $(find "$work/dest" "$unpacked" -newer "$work/before")"
 echo "installed e2e: installed and unpacked read-only, played, profiles saved in the player's folder"

@@ -3,7 +3,7 @@
 # window: held Right walks past a trigger whose script, read from the given
 # scripts folder, opens the door before the exit, and the program ends with
 # status 0 at the exit. Escape and SIGTERM end it with 3, a missing file with
-# 1 and a message; none of them writes a profile or a setting.
+# 1 and a message; none of them writes a setting or into the data folder.
 # usage: one_level_e2e.sh <orchardia program> <e2e set-up program>
 set -euo pipefail
 
@@ -75,7 +75,6 @@ grep -q "cannot play $work/prog/no such level.Orl: there is no such file" "$work
   fail "no message about the missing file"
 
 case_name="nothing written"
-[ -z "$(ls -A "$work/prog/profiles" 2>/dev/null)" ] || fail "a profile was written"
 written=$(find "$work/config" "$work/data" -mindepth 1)
 [ -z "$written" ] || fail "settings or data were written: $written"
 echo "one-level e2e: the exit gave 0, Escape and SIGTERM 3, a missing file 1"

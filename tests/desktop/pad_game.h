@@ -25,7 +25,7 @@ inline bool StartWindowGame(Harness& h, WindowKeysPlatform& platform) {
   });
   h.WriteLevel(1, level);
   SetHost(&platform);
-  return h.Start(1, 16) && platform.window != nullptr;
+  return h.Start(1, 16) == Outcome::kGoesOn && platform.window != nullptr;
 }
 
 }  // namespace orch::test

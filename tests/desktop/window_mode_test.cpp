@@ -118,22 +118,22 @@ TEST_F(WindowedGameTest, AWindowedGameSwitchesWithAltEnterAndPlaysOn) {
   WorldState& world = World();
   int16_t x = world.PlayerX;
   PushKey(SDL_KEYDOWN, SDLK_RIGHT);
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_EQ(world.PlayerX, x + 16);
   PressAltEnter();
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_TRUE(FullScreenFlag());
   EXPECT_TRUE(GameWindowFullScreen()) << "the next game keeps the choice";
   EXPECT_EQ(world.PlayerX, x + 32);
   PressAltEnter();
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_FALSE(FullScreenFlag());
   EXPECT_EQ(world.PlayerX, x + 48);
   SDL_GetWindowSize(platform.window->Window(), &w, &hgt);
   EXPECT_EQ(w, 640 * factor);
   EXPECT_EQ(hgt, 480 * factor);
   PushKey(SDL_KEYUP, SDLK_RIGHT);
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_EQ(world.PlayerX, x + 48);
   for (Key key : {Key::Left, Key::Up, Key::Right, Key::Down, Key::Escape, Key::Tab}) {
     EXPECT_FALSE(GameWindowKeyHeld(key)) << static_cast<int>(key);
@@ -142,7 +142,7 @@ TEST_F(WindowedGameTest, AWindowedGameSwitchesWithAltEnterAndPlaysOn) {
 
   // The next game opens as the last one was left: in a window.
   world.GameRunning = kFalse;
-  ASSERT_FALSE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kBackToLauncher);
   platform.window.reset();
   ASSERT_TRUE(StartWindowGame(h, platform));
   EXPECT_FALSE(FullScreenFlag());

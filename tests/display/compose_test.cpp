@@ -23,7 +23,7 @@ class ComposeTest : public ::testing::TestWithParam<int> {
 
   void StartOn(const LevelBuilder& level) {
     h.WriteLevel(1, level);
-    ASSERT_TRUE(h.Start(1, static_cast<int16_t>(depth())));
+    ASSERT_EQ(h.Start(1, static_cast<int16_t>(depth())), Outcome::kGoesOn);
   }
 
   uint32_t Tile(int code) const { return AtDepth(FixtureTileColour(code), depth()); }
@@ -49,7 +49,7 @@ TEST_P(ComposeTest, EveryCellOfTheFrameShowsItsTile) {
   level.Tile(39, 29, 58).Tile(0, 29, 77).Tile(39, 0, 80).Tile(20, 15, 68);
   StartOn(level);
   for (int pass = 0; pass < 3; ++pass) {
-    ASSERT_TRUE(h.Pass());
+    ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
     for (int x = 0; x < 40; ++x) {
       for (int y = 0; y < 30; ++y) {
         bool sprite = (16 * x == w.PlayerX && 16 * y == w.PlayerY) ||
@@ -69,7 +69,7 @@ TEST_P(ComposeTest, SpritesAreKeyedAndDronesLieOverThePlayerInSlotOrder) {
   LevelBuilder level;
   level.Map({"P"});
   StartOn(level);
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   uint32_t floor = Tile(w.TileMap(5, 5));
   w.PlayerX = w.PlayerY = 80;
   w.PlayerFrameRect = Rect{32, 0, 48, 16};  // facing right
@@ -106,7 +106,7 @@ TEST_P(ComposeTest, TheHudShowsItsLinesWithAnEqualsSignForANegativeScore) {
   w.HudVisible = kTrue;
   w.Score = -42;
   w.StatusMessage = "Feelin Fine";
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   ExpectLine(0, "SCORE: =42");
   ExpectLine(16, "LEVEL: 1");
   ExpectLine(32, "ORCHARD GATE");
@@ -135,7 +135,7 @@ TEST_P(ComposeTest, AnItemCollectedInAPassShowsItsSecondVanishingFrame) {
   LevelBuilder level;
   level.Map({"P1"});
   StartOn(level);
-  ASSERT_TRUE(h.Pass(kRight));
+  ASSERT_EQ(h.Pass(kRight), Outcome::kGoesOn);
   ASSERT_EQ(w.PlayerX, 16);
   EXPECT_EQ(w.TileMap(1, 0), 15);
   EXPECT_EQ(CellMiddle(1, 0), Tile(15));
@@ -146,15 +146,15 @@ TEST_P(ComposeTest, HidingTheHudRebuildsTheBackgroundOnceAPassLater) {
   level.Map({"P"});
   StartOn(level);
   w.HudVisible = kTrue;
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   w.HudVisible = kFalse;
   // Cells changed behind the picture's back show only after a rebuild.
   w.TileMap(10, 10) = 1;
-  ASSERT_TRUE(h.Pass());  // first pass without the text
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);  // first pass without the text
   EXPECT_EQ(CellEdge(10, 10), Tile(0));
-  ASSERT_TRUE(h.Pass());  // the rebuild runs at the end of this one
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);  // the rebuild runs at the end of this one
   EXPECT_EQ(CellEdge(10, 10), Tile(0));
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_EQ(CellEdge(10, 10), Tile(1));
   w.TileMap(12, 12) = 1;
   h.Passes(5);
@@ -208,7 +208,7 @@ TEST(AnimateTilesTest, EveryCodeAdvancesOneStepAndItsCellIsRedrawn) {
   Harness h;
   LevelBuilder level;
   h.WriteLevel(1, level);
-  ASSERT_TRUE(h.Start(1, 24));
+  ASSERT_EQ(h.Start(1, 24), Outcome::kGoesOn);
   WorldState& w = World();
   auto cellOf = [](int c) { return std::pair{c % 40, 5 + c / 40}; };
   for (int c = -2; c <= 90; ++c) {
@@ -235,7 +235,7 @@ TEST(RebuildBackgroundTest, CopiesEveryCellUnkeyedColumnByColumn) {
   LevelBuilder level;
   level.Tile(3, 4, 58);
   h.WriteLevel(1, level);
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   WorldState& w = World();
   auto recording = std::make_shared<RecordingSurface>();
   w.BackgroundSurface = recording;
@@ -268,20 +268,20 @@ TEST(RebuildBackgroundTest, AMissingTileEndsTheStartButOnlySkipsTheCellLater) {
     LevelBuilder level;
     level.Tile(6, 6, 120);  // the fixture tileset ends at code 80
     h.WriteLevel(1, level);
-    EXPECT_FALSE(h.Start());
+    EXPECT_EQ(h.Start(), Outcome::kStartFailed);
     EXPECT_FALSE(h.completed());
     EXPECT_FALSE(World().DisplayDevice);
   }
   Harness h;
   LevelBuilder level;
   h.WriteLevel(1, level);
-  ASSERT_TRUE(h.Start());
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   WorldState& w = World();
   w.TileMap(6, 6) = 120;
   w.TileMap(7, 6) = 1;
   w.RedrawBackground = kTrue;
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_EQ(w.RedrawBackground, kFalse);
   EXPECT_EQ(h.BackPixel(16 * 6 + 1, 16 * 6 + 1), AtDepth(FixtureTileColour(0), 16)) << "the old pixels stay";
   EXPECT_EQ(h.BackPixel(16 * 7 + 1, 16 * 6 + 1), AtDepth(FixtureTileColour(1), 16)) << "the rebuild went on";
@@ -290,7 +290,7 @@ TEST(RebuildBackgroundTest, AMissingTileEndsTheStartButOnlySkipsTheCellLater) {
 TEST(DrawTextTest, ALineShowsAtMostFortyCharactersAndAnEmptyOneNothing) {
   Harness h;
   h.WriteLevel(1, LevelBuilder());
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   WorldState& w = World();
   auto recording = std::make_shared<RecordingSurface>();
   w.BackBuffer = recording;

@@ -28,7 +28,7 @@ class GameWindowTest : public ::testing::Test {
     level.Tile(10, 10, 58);
     h.WriteLevel(1, level);
     SetHost(&platform);
-    ASSERT_TRUE(h.Start(1, static_cast<int16_t>(depth)));
+    ASSERT_EQ(h.Start(1, static_cast<int16_t>(depth)), Outcome::kGoesOn);
     ASSERT_TRUE(platform.window);
   }
   void TearDown() override {
@@ -68,7 +68,7 @@ TEST_F(GameWindowTest, TheWindowShowsTheLevelAtEveryDepthAndGoesWithTheGame) {
     EXPECT_EQ(ShownAt(10, 10), AtDepth(FixtureTileColour(58), depth)) << depth << " bits";
     EXPECT_EQ(ShownAt(3, 1), AtDepth(FixtureTileColour(2), depth)) << depth << " bits";
     w.GameRunning = kFalse;  // as Escape
-    EXPECT_FALSE(h.Pass());
+    EXPECT_EQ(h.Pass(), Outcome::kBackToLauncher);
     EXPECT_EQ(platform.window->Window(), nullptr);
     EXPECT_FALSE(w.DisplayDevice);
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
@@ -78,7 +78,7 @@ TEST_F(GameWindowTest, TheWindowShowsTheLevelAtEveryDepthAndGoesWithTheGame) {
 
 TEST_F(GameWindowTest, ALostRendererSkipsOneFrameAndIsMadeAnew) {
   StartGame(16);
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   struct Case {
     Uint32 event;
     bool pumped;  // seen by the pass's yield rather than by the flip
@@ -97,7 +97,7 @@ TEST_F(GameWindowTest, ALostRendererSkipsOneFrameAndIsMadeAnew) {
     ComposeFrame();
     PresentFrame();
     EXPECT_EQ(w.PrimarySurface->PixelRGB(16 * 20 + 1, 16 * 20 + 1), before) << "the lost frame is not shown";
-    ASSERT_TRUE(h.Pass());
+    ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
     uint32_t now = AtDepth(FixtureTileColour(w.TileMap(20, 20)), 16);
     EXPECT_EQ(w.PrimarySurface->PixelRGB(16 * 20 + 1, 16 * 20 + 1), now);
     EXPECT_EQ(ShownAt(20, 20), now);
@@ -110,7 +110,7 @@ TEST_F(GameWindowTest, ALostRendererSkipsOneFrameAndIsMadeAnew) {
 // no vertical sync, so the sleeping pacer paces every pass.
 TEST_F(GameWindowTest, EveryPassIsPacedOnceWhetherItsFrameIsShownLostOrFailed) {
   StartGame(16);
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   platform.window->SetPaced(true);
   ASSERT_FALSE(platform.window->UsesVsync());
   SDL_Surface* back = static_cast<SdlSurface&>(*w.BackBuffer).Raw();
@@ -131,7 +131,7 @@ TEST_F(GameWindowTest, EveryPassIsPacedOnceWhetherItsFrameIsShownLostOrFailed) {
       SDL_PushEvent(&e);
     }
     if (c.failing) SDL_LockSurface(back);  // SDL will not convert a locked frame
-    ASSERT_TRUE(h.Pass()) << c.what;
+    ASSERT_EQ(h.Pass(), Outcome::kGoesOn) << c.what;
     if (c.failing) SDL_UnlockSurface(back);
     EXPECT_EQ(platform.window->Pacer().Waits() - before, 1) << c.what;
   }
@@ -216,15 +216,15 @@ TEST_F(GameWindowTest, TheGameMovesByTheKeysOfItsWindow) {
   platform.windowKeys = true;
   StartGame(24);
   const Uint32 id = SDL_GetWindowID(platform.window->Window());
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   const int16_t x = w.PlayerX;
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, id);
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_EQ(w.PlayerX, x + 16);
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_EQ(w.PlayerX, x + 32) << "a held key acts in every pass";
   PushKey(SDL_KEYUP, SDL_SCANCODE_RIGHT, id);
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_EQ(w.PlayerX, x + 32);
   // A press and its release between two passes: one step, in the next pass.
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, id);
@@ -234,21 +234,21 @@ TEST_F(GameWindowTest, TheGameMovesByTheKeysOfItsWindow) {
   ASSERT_TRUE(h.Pass());
   EXPECT_EQ(w.PlayerX, x + 48);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, id);
-  EXPECT_FALSE(h.Pass());
+  EXPECT_EQ(h.Pass(), Outcome::kBackToLauncher);
   EXPECT_EQ(w.GameRunning, kFalse);
 }
 
 TEST_F(GameWindowTest, ClosingTheWindowEndsTheGameAsEscapeDoes) {
   for (Uint32 how : {Uint32{SDL_WINDOWEVENT}, Uint32{SDL_QUIT}}) {
     StartGame(24);
-    ASSERT_TRUE(h.Pass());
+    ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
     w.Score = 1234;
     SDL_Event e{};
     e.type = how;
     e.window.event = SDL_WINDOWEVENT_CLOSE;
     e.window.windowID = SDL_GetWindowID(platform.window->Window());
     SDL_PushEvent(&e);
-    EXPECT_FALSE(h.Pass());
+    EXPECT_EQ(h.Pass(), Outcome::kBackToLauncher);
     EXPECT_EQ(w.GameRunning, kFalse);
     EXPECT_FALSE(w.GameWindowLoaded);
     EXPECT_FALSE(w.BackBuffer);

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     orch::test::Harness h;
     h.CopyProgramData(argv[1]);
     std::filesystem::copy_file(argv[2], h.levelDir() + "/1.Orl", std::filesystem::copy_options::overwrite_existing);
-    if (!h.Start(1)) {
+    if (h.Start(1) != orch::test::Outcome::kGoesOn) {
       std::fprintf(stderr, "the game did not load the level\n");
       return 1;
     }

@@ -25,6 +25,7 @@
 #include "editor_drive.h"
 #include "editor_fixture.h"
 #include "frontend/qt_app.h"
+#include "levels/file_io.h"
 #include "levels/level_source.h"
 
 namespace orch::editor {
@@ -201,10 +202,15 @@ TEST_F(EditorWidgets, ARemovedScriptsFileGoesAtTheNextSave) {
   remove->click();
   ASSERT_FALSE(level().scripts.count(7));
 
+  // Another level of the other folder runs a script 7 of its own there.
+  const fs::path theirSeven = elsewhere.filePath("scripts/7.ORS").toStdString();
+  fs::create_directories(theirSeven.parent_path());
+  { std::ofstream(theirSeven, std::ios::binary) << "1\r\nSET_V 9\r\n"; }
   window->askSavePath = [&] { return elsewhere.filePath("copy.level"); };
   EXPECT_TRUE(window->saveAs());
   EXPECT_TRUE(fs::exists(seven)) << "a save elsewhere removed a file of the old folder";
-  EXPECT_FALSE(fs::exists(elsewhere.filePath("scripts/7.ORS").toStdString()));
+  ASSERT_TRUE(fs::exists(theirSeven)) << "a save elsewhere removed another level's script there";
+  EXPECT_EQ(levels::ReadWholeFile(theirSeven), "1\r\nSET_V 9\r\n");
 
   window->openPath(QString::fromStdString(path));
   window->scripts()->openScript(7);

@@ -155,6 +155,38 @@ TEST(LevelIo, ATargetThatCannotBeReplacedLeavesEveryFileAsItWas) {
   EXPECT_EQ(left, (std::vector<std::string>{"keep.Orl", "keep.level"}));
 }
 
+// A script taken out of the level goes only once the new level is on disk:
+// a save that fails keeps the old level, and with it every script it runs.
+TEST(LevelIo, AFailedSaveRemovesNoScriptOfTheLevelLeftOnDisk) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("keep.level").toStdString();
+  LevelData level = NewLevel();
+  level.scripts[7] = {"SET_V 3"};
+  level.scripts[8] = {"SET_V 4"};
+  SaveLevel(level, path);
+  const std::string seven = dir.filePath("scripts/7.ORS").toStdString();
+  const std::string oldSeven = ReadWholeFile(seven);
+  const std::string oldLevel = ReadWholeFile(dir.filePath("keep.Orl").toStdString());
+
+  level.scripts.erase(7);
+  level.scripts[8] = {"SET_V 5"};
+  // The new script 8 cannot be put in place: the save fails after the
+  // source and the level file were written, and takes them back.
+  fs::remove(dir.filePath("scripts/8.ORS").toStdString());
+  fs::create_directory(dir.filePath("scripts/8.ORS").toStdString());
+  std::vector<std::string> warnings;
+  EXPECT_THROW(SaveLevel(level, path, &warnings, {7}), LevelIoError);
+  ASSERT_TRUE(fs::exists(seven)) << "a failed save removed a script the level on disk still runs";
+  EXPECT_EQ(ReadWholeFile(seven), oldSeven);
+  EXPECT_EQ(ReadWholeFile(dir.filePath("keep.Orl").toStdString()), oldLevel);
+
+  // Once the way is clear the same save goes through and the script goes.
+  fs::remove(dir.filePath("scripts/8.ORS").toStdString());
+  SaveLevel(level, path, &warnings, {7});
+  EXPECT_FALSE(fs::exists(seven));
+  EXPECT_EQ(ReadWholeFile(dir.filePath("scripts/8.ORS").toStdString()), Saved(level, path).at("8.ORS"));
+}
+
 // The level file of a new level with one text field changed.
 std::string WithField(TextField field, const std::string& value) {
   LevelData level = NewLevel();

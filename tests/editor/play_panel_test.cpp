@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "editor/editor_window.h"
 #include "editor/play_panel.h"
@@ -179,7 +182,8 @@ TEST(PlayPanel, TheFiguresShowTheirWarningsFirst) {
 
 TEST(PlayPanel, ClosingWhileTheGameRunsAsksAndStaysOpenUnlessTheAuthorAgrees) {
   Stage stage;
-  stage.Open(0, QString(), "sleep 30");
+  // The game notes its process id, and stays that process while it runs.
+  stage.Open(0, QString(), "echo $$ > \"$0.pid\"; exec sleep 30");
   EditorWindow* window = stage.window.get();
   window->show();
   int asked = 0;
@@ -200,6 +204,24 @@ TEST(PlayPanel, ClosingWhileTheGameRunsAsksAndStaysOpenUnlessTheAuthorAgrees) {
   agree = true;
   EXPECT_TRUE(window->close());
   EXPECT_EQ(asked, 2);
+
+  // The editor's window goes once closed, as at the end of the editor, and
+  // takes the game with it.
+  QFile pidFile(stage.programs.filePath("game.pid"));
+  for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       pidFile.size() == 0 && std::chrono::steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+  const pid_t game = static_cast<pid_t>(QString::fromUtf8(pidFile.readAll()).trimmed().toInt());
+  ASSERT_GT(game, 0);
+  ASSERT_EQ(::kill(game, 0), 0) << "the game ended before the window went";
+  const auto before = std::chrono::steady_clock::now();
+  stage.window.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2)) << "the game was not stopped at once";
+  errno = 0;
+  EXPECT_EQ(::kill(game, 0), -1) << "the game still runs after the author agreed to stop it";
+  EXPECT_EQ(errno, ESRCH);
 }
 
 // Nothing reads what the game prints: it goes nowhere rather than piling

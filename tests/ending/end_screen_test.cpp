@@ -155,11 +155,11 @@ TEST(EndScreenHandOverTest, FinishingTheLastLevelReachesTheScreenWithTheFinalSco
   LevelBuilder level;
   level.Map({"#####", "#P.X#", "#####"});  // the only level: its exit leads nowhere
   h.WriteLevel(1, level);
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   h.Pass();
   World().Score = -5000;
   h.fake().onYield = [] { NextLevel(); };  // the exit of the last level, taken in this pass
-  EXPECT_FALSE(h.Pass());
+  EXPECT_EQ(h.Pass(), Outcome::kCompletionScreen);
   ASSERT_TRUE(h.completed());
   EXPECT_EQ(h.fake().completionScore, -5000);
   EXPECT_FALSE(World().DisplayDevice);  // the desktop is back before the screen shows

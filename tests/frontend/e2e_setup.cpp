@@ -3,13 +3,45 @@
 // level in which three steps to the right collect three 5-point items and
 // end at a wall, however long the key is held; and a level of its own in
 // "e2e-one-level", whose exit lies behind a door that only the script in
-// that folder's scripts/ opens, as the player passes by.
+// that folder's scripts/ opens, as the player passes by; a level folder
+// "e2e-last-level" whose only level has its exit one step to the right, so
+// that a game of it ends in the completion screen; and a quiet end sound of
+// 30 seconds in "e2e-sounds", longer than any test waits for the program.
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "support/fixture_gfx.h"
 #include "support/level_builder.h"
+
+namespace {
+
+// A WAV file of 8-bit mono samples at 11025 Hz: a soft hum of the given length.
+std::string LongQuietWav(int seconds) {
+  const uint32_t rate = 11025;
+  const uint32_t samples = rate * static_cast<uint32_t>(seconds);
+  std::string bytes;
+  auto word = [&bytes](uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  bytes += "RIFF";
+  word(36 + samples, 4);
+  bytes += "WAVEfmt ";
+  word(16, 4);
+  word(1, 2);  // PCM
+  word(1, 2);  // mono
+  word(rate, 4);
+  word(rate, 4);  // bytes a second
+  word(1, 2);     // block size
+  word(8, 2);     // bits a sample
+  bytes += "data";
+  word(samples, 4);
+  for (uint32_t i = 0; i < samples; ++i) bytes.push_back(static_cast<char>((i / 50) % 2 ? 132 : 124));
+  return bytes;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -38,6 +70,15 @@ int main(int argc, char** argv) {
     alone.Script(2, 1, 301);
     alone.Write(dir + "/e2e-one-level/walk to the exit.Orl");
     orch::test::WriteFile(dir + "/e2e-one-level/scripts/301.ORS", "2\r\nSET_V 5\r\nO_DOR\r\n");
+
+    orch::test::LevelBuilder last;
+    last.Map({
+        "####",
+        "#PX#",
+        "####",
+    });
+    last.Write(dir + "/e2e-last-level/1.Orl");
+    orch::test::WriteFile(dir + "/e2e-sounds/end.wav", LongQuietWav(30));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "e2e set-up failed: %s\n", e.what());
     return 1;

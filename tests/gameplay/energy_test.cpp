@@ -11,7 +11,7 @@ class EnergyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     h.WriteLevel(1, LevelBuilder().Map({"P"}));
-    ASSERT_TRUE(h.Start());
+    ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   }
 
   Harness h;

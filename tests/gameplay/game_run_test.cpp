@@ -157,7 +157,7 @@ TEST(GameRunTest, ALevelLoadLeavesTheDronesDecisionStateAlone) {
   };
   h.WriteLevel(1, LevelBuilder().Map(corridor));
   h.WriteLevel(2, LevelBuilder().Map(corridor));
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   WorldState& w = World();
   DroneState& chaser = w.Drones[0];
   chaser.MoveLeft = kTrue;

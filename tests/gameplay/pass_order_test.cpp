@@ -16,7 +16,7 @@ class PassOrderTest : public ::testing::Test {
  protected:
   void Play(const std::vector<std::string>& rows) {
     h.WriteLevel(1, LevelBuilder().Map(rows));
-    ASSERT_TRUE(h.Start());
+    ASSERT_EQ(h.Start(), Outcome::kGoesOn);
     h.fake().effects.clear();
   }
 
@@ -81,7 +81,7 @@ TEST_F(PassOrderTest, EscapeWithAnExitLoadsTheNextLevelFirstThenEnds) {
 
 TEST_F(PassOrderTest, EscapeSoundsOnceAndTheGameEndsAfterItsPass) {
   Play({"P"});
-  ASSERT_TRUE(h.Pass(kNoKeys));
+  ASSERT_EQ(h.Pass(kNoKeys), Outcome::kGoesOn);
   EXPECT_EQ(h.Pass(kEscape | kDown), Outcome::kBackToLauncher);
   EXPECT_EQ(w.PlayerY, 16);  // the rest of the pass still ran
   EXPECT_EQ(w.GameRunning, kFalse);
@@ -132,7 +132,7 @@ TEST_F(PassOrderTest, APatrollerSteppingOntoAStillPlayerKillsInThatPass) {
   ASSERT_EQ(w.DroneY[1], w.PlayerY - 16);
   // The drones step before the contact check: the death falls in this pass,
   // not when the next pass looks again.
-  EXPECT_TRUE(h.Pass(kNoKeys));
+  EXPECT_EQ(h.Pass(kNoKeys), Outcome::kGoesOn);
   ASSERT_EQ(h.fake().boxes.size(), 1u);
   EXPECT_EQ(h.fake().boxes[0].title, "Robot");
   EXPECT_EQ(w.Score, -5000);
@@ -159,9 +159,9 @@ TEST_F(PassOrderTest, TheTriggerScriptRunsAfterTheDroneContact) {
     Harness run;
     run.WriteLevel(1, LevelBuilder().Map(c.map).Script(2, 2, 1));
     run.WriteScript(1, "1\r\nP_SND \\sound\\click.wav\r\n");
-    ASSERT_TRUE(run.Start()) << c.what;
+    ASSERT_EQ(run.Start(), Outcome::kGoesOn) << c.what;
     run.fake().effects.clear();
-    EXPECT_TRUE(run.Pass(kRight)) << c.what;
+    EXPECT_EQ(run.Pass(kRight), Outcome::kGoesOn) << c.what;
     EXPECT_EQ(run.fake().EffectPieces(), c.sounds) << c.what;
     EXPECT_EQ(World().ScriptMap(2, 2), c.trigger) << c.what;
   }

@@ -17,7 +17,7 @@ class PlayerTest : public ::testing::Test {
   void Play(const std::vector<std::string>& rows) { Play(LevelBuilder().Map(rows)); }
   void Play(const LevelBuilder& level) {
     h.WriteLevel(1, level);
-    ASSERT_TRUE(h.Start());
+    ASSERT_EQ(h.Start(), Outcome::kGoesOn);
     h.fake().effects.clear();
   }
 
@@ -216,12 +216,12 @@ TEST_F(PlayerTest, ScorePastItsRangeStopsTheStepAfterTheClick) {
 
 TEST_F(PlayerTest, AFailedStepLeavesTheGameRunning) {
   Play({"P1"});
-  ASSERT_TRUE(h.Pass(kNoKeys));  // the first frame is shown
+  ASSERT_EQ(h.Pass(kNoKeys), Outcome::kGoesOn);  // the first frame is shown
   w.Score = 32767;
-  EXPECT_TRUE(h.Pass(kRight));
+  EXPECT_EQ(h.Pass(kRight), Outcome::kGoesOn);
   EXPECT_EQ(Column(), 0);
   EXPECT_EQ(w.TileMap(1, 0), 13);
-  EXPECT_TRUE(h.Pass(kDown));  // the next pass plays on
+  EXPECT_EQ(h.Pass(kDown), Outcome::kGoesOn);  // the next pass plays on
   EXPECT_EQ(Row(), 1);
 }
 

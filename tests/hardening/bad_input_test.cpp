@@ -144,11 +144,12 @@ TEST_P(LevelFileTest, StartsOrEndsInTheCompletionScreen) {
   row.arrange(*this);
   Seal();
 
-  bool started = h.Start();
-  EXPECT_EQ(started, row.starts);
+  const PassResult start = h.Start();
+  EXPECT_EQ(start, row.starts ? Outcome::kGoesOn : Outcome::kCompletionScreen);
+  const bool started = start == Outcome::kGoesOn;
   EXPECT_EQ(h.completed(), !row.starts);
   if (started) {
-    EXPECT_TRUE(h.Pass());
+    EXPECT_EQ(h.Pass(), Outcome::kGoesOn);
     EXPECT_TRUE(w.TilesetSurface && w.FontSurface);
   }
   // The music control is only ever given a file of the program's midi folder.
@@ -214,9 +215,9 @@ class ScriptFileTest : public BadInput, public ::testing::WithParamInterface<Scr
   // Starts on a level whose player stands on trigger 1, with the trigger
   // held back for the first pass (a failing first pass ends the start).
   void StartOnTheTrigger() {
-    ASSERT_TRUE(h.Start());
+    ASSERT_EQ(h.Start(), Outcome::kGoesOn);
     w.ScriptMap(2, 2) = 0;
-    ASSERT_TRUE(h.Pass());
+    ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
     w.ScriptMap(2, 2) = 1;
   }
 };
@@ -228,7 +229,7 @@ TEST_P(ScriptFileTest, RunsReportsOrStopsQuietly) {
   Seal();
   StartOnTheTrigger();
 
-  EXPECT_TRUE(h.Pass());  // whatever the script, the pass goes on
+  EXPECT_EQ(h.Pass(), Outcome::kGoesOn);  // whatever the script, the pass goes on
   EXPECT_EQ(static_cast<int>(h.fake().boxes.size()), row.reports);
   for (const RecordedBox& box : h.fake().boxes) {
     EXPECT_EQ(box.title, kScriptErrorTitle);
@@ -295,7 +296,7 @@ TEST_P(NumberTextTest, EveryReaderGivesTheNumberOrItsFailure) {
   WriteFile(LevelPath(*this, 2), WithFirstLink(PlainLevel(), row.text));
   WriteFile(h.programDir() + "/profiles/n.SAV", "\"h\rNum\r" + row.text + "\r5\r6\r\"\r\n");
   Seal();
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
 
   h.Pass();
   ASSERT_EQ(h.fake().boxes.size(), row.cell ? 0u : 1u);

@@ -14,6 +14,7 @@ namespace {
 
 using orch::test::Harness;
 using orch::test::LevelBuilder;
+using orch::test::Outcome;
 
 // Plays the keys on level 1 of a two-level folder with the recorder between
 // the game and the fake platform.
@@ -35,7 +36,7 @@ TEST(Recorder, WritesTheSeedAndTheArrowKeysOfEveryPassUntilTheLevelIsLeft) {
   LevelBuilder level;
   level.Map({"#########", "#P...~.X#", "#########"});
   Recording r(level);
-  ASSERT_TRUE(r.h.Start(1));
+  ASSERT_EQ(r.h.Start(1), Outcome::kGoesOn);
   const orch::test::KeySet played[] = {orch::test::kNoKeys, orch::test::kRight | orch::test::kTab,
                                        orch::test::kRight | orch::test::kUp, orch::test::kRight,
                                        orch::test::kRight, orch::test::kRight, orch::test::kRight,
@@ -62,7 +63,7 @@ TEST(Recorder, ADeathSpoilsTheRecording) {
   Recording r(level);
   int deaths = 0;
   r.recorder.onDeath = [&] { ++deaths; };
-  ASSERT_TRUE(r.h.Start(1));
+  ASSERT_EQ(r.h.Start(1), Outcome::kGoesOn);
   r.h.Pass();
   ASSERT_TRUE(r.recorder.died());
   r.h.Passes(4, orch::test::kDown);

@@ -79,7 +79,7 @@ TEST_F(ShippedLevels, LoadWithTheGamesLoader) {
     orch::test::Harness h;
     InstallLevelPictures(h.programDir(), level.data);
     orch::test::WriteFile(h.levelDir() + "/" + std::to_string(level.number) + ".Orl", LevelFileBytes(level.data));
-    ASSERT_TRUE(h.Start(static_cast<int16_t>(level.number)));
+    ASSERT_EQ(h.Start(static_cast<int16_t>(level.number)), orch::test::Outcome::kGoesOn);
     const WorldState& w = h.world();
     EXPECT_EQ(w.LevelText1, level.data.text1);
     EXPECT_EQ(w.LevelText2, level.data.text2);

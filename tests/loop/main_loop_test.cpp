@@ -29,7 +29,7 @@ class MainLoopTest : public ::testing::Test {
 };
 
 TEST_F(MainLoopTest, AGameRunsItsPassesUntilEscapeAndShutsDown) {
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   EXPECT_EQ(w.GameRunning, kTrue);
   EXPECT_EQ(w.LevelNumber, 1);
   EXPECT_EQ(w.Drones[1].Kind, 2);
@@ -39,7 +39,7 @@ TEST_F(MainLoopTest, AGameRunsItsPassesUntilEscapeAndShutsDown) {
   EXPECT_EQ(h.fake().display->Flips(), 5);
   w.Score = -42;
   w.GameRunning = kFalse;  // as Escape does
-  EXPECT_FALSE(h.Pass());
+  EXPECT_EQ(h.Pass(), Outcome::kBackToLauncher);
   EXPECT_EQ(w.ProfileScore, -42);
   EXPECT_FALSE(w.DisplayDevice);
   EXPECT_FALSE(w.BackBuffer);
@@ -58,18 +58,18 @@ TEST_F(MainLoopTest, StartGameReturnsAfterEscapeWithTheWholeLoop) {
 
 TEST_F(MainLoopTest, AMissingFirstLevelGoesStraightToTheCompletionScreen) {
   std::filesystem::remove(h.levelDir() + "/1.Orl");
-  EXPECT_FALSE(h.Start());
+  EXPECT_EQ(h.Start(), Outcome::kCompletionScreen);
   EXPECT_TRUE(h.completed());
   EXPECT_EQ(h.fake().completions, 1);
   EXPECT_FALSE(w.DisplayDevice);  // the desktop came back first
 }
 
 TEST_F(MainLoopTest, AMissingNextLevelReachesTheCompletionScreenFromInsideAPass) {
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   h.Pass();
   w.Score = 777;
   h.fake().onYield = [] { NextLevel(); };  // as an exit taken in this pass
-  EXPECT_FALSE(h.Pass());
+  EXPECT_EQ(h.Pass(), Outcome::kCompletionScreen);
   EXPECT_TRUE(h.completed());
   EXPECT_EQ(h.fake().completionScore, 777);
   EXPECT_EQ(w.ProfileScore, 777);
@@ -77,41 +77,41 @@ TEST_F(MainLoopTest, AMissingNextLevelReachesTheCompletionScreenFromInsideAPass)
 
 TEST_F(MainLoopTest, FailuresBeforeTheFirstFrameEndTheStartQuietly) {
   std::filesystem::remove(h.programDir() + "/gfx/Player2.bmp");
-  EXPECT_FALSE(h.Start());
+  EXPECT_EQ(h.Start(), Outcome::kStartFailed);
   EXPECT_FALSE(h.completed());
   EXPECT_TRUE(h.fake().boxes.empty());
   EXPECT_FALSE(w.GameWindowLoaded);
   EXPECT_FALSE(w.DisplayDevice);
 
   h.fake().failOpenDisplay = true;
-  EXPECT_FALSE(h.Start());
+  EXPECT_EQ(h.Start(), Outcome::kStartFailed);
   EXPECT_FALSE(w.GameWindowLoaded);
 
   h.fake().failOpenDisplay = false;
-  EXPECT_FALSE(h.Start(1, 12));  // a colour depth the display does not offer
+  EXPECT_EQ(h.Start(1, 12), Outcome::kStartFailed);  // a colour depth the display does not offer
 }
 
 TEST_F(MainLoopTest, AFailureInTheFirstPassEndsTheStartButLaterOnesAreSkipped) {
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   h.fake().onYield = [] { throw GameFailure("a step fails"); };
-  EXPECT_FALSE(h.Pass());  // first pass: the start ends
+  EXPECT_EQ(h.Pass(), Outcome::kStartFailed);  // first pass: the start ends
   EXPECT_FALSE(w.DisplayDevice);
 
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   h.fake().onYield = nullptr;
   h.Pass();
   h.fake().onYield = [] { throw GameFailure("a step fails"); };
   h.fake().clock += 30;
-  EXPECT_TRUE(h.Pass());  // the rest of the pass still runs
+  EXPECT_EQ(h.Pass(), Outcome::kGoesOn);  // the rest of the pass still runs
   EXPECT_EQ(w.ElapsedSeconds, 30);
   EXPECT_EQ(h.fake().display->Flips(), 2);
 }
 
 TEST_F(MainLoopTest, AGameWindowClosedFromOutsideEndsTheGameWithoutDrawingIntoReleasedSurfaces) {
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   h.Pass();
   h.fake().onYield = [] { GameWindowClosedByUser(); };
-  EXPECT_FALSE(h.Pass());
+  EXPECT_EQ(h.Pass(), Outcome::kBackToLauncher);
   EXPECT_EQ(w.GameRunning, kFalse);
   EXPECT_FALSE(w.DisplayDevice);
   EXPECT_EQ(Count(h.fake().musicLog, "close"), 2);  // the level start, then one shutdown only
@@ -143,8 +143,8 @@ TEST_F(MainLoopTest, AfterTheGameWindowClosesNothingOfThePassLoadsALevelOrDraws)
     level.Map({"", "", "..PX", "..~"}).Script(1, 2, 1);
     run.WriteLevel(1, level);
     run.WriteScript(1, c.script);
-    ASSERT_TRUE(run.Start());
-    ASSERT_TRUE(run.Pass());  // the first frame is shown
+    ASSERT_EQ(run.Start(), Outcome::kGoesOn);
+    ASSERT_EQ(run.Pass(), Outcome::kGoesOn);  // the first frame is shown
     w.Energy = 1;
     const size_t musicBefore = run.fake().musicLog.size();
     const int flipsBefore = run.fake().display->Flips();
@@ -152,7 +152,7 @@ TEST_F(MainLoopTest, AfterTheGameWindowClosesNothingOfThePassLoadsALevelOrDraws)
     run.fake().onYield = [&yields, &c] {
       if (++yields == c.closingYield) GameWindowClosedByUser();
     };
-    EXPECT_FALSE(run.Pass(c.keys));
+    EXPECT_EQ(run.Pass(c.keys), Outcome::kBackToLauncher);
     EXPECT_GE(yields, c.closingYield);
     EXPECT_FALSE(run.completed());
     EXPECT_TRUE(run.fake().boxes.empty());
@@ -169,14 +169,14 @@ TEST_F(MainLoopTest, AfterTheGameWindowClosesNothingOfThePassLoadsALevelOrDraws)
     EXPECT_EQ(w.ProfileScore, 0);
 
     run.fake().onYield = nullptr;
-    ASSERT_TRUE(run.Start());  // back in the launcher, the next game starts and draws
-    EXPECT_TRUE(run.Pass());
+    ASSERT_EQ(run.Start(), Outcome::kGoesOn);  // back in the launcher, the next game starts and draws
+    EXPECT_EQ(run.Pass(), Outcome::kGoesOn);
     EXPECT_EQ(run.fake().display->Flips(), 1);
   }
 }
 
 TEST_F(MainLoopTest, ALostScreenSkipsThatFrameOnly) {
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   h.Pass();
   h.fake().display->QueueFlipResult(FlipResult::SurfaceLost);
   h.Pass();
@@ -187,7 +187,7 @@ TEST_F(MainLoopTest, ALostScreenSkipsThatFrameOnly) {
 
 TEST_F(MainLoopTest, TheClockCountsFromTheLevelStartAndGoesNegativeAfterMidnight) {
   h.fake().clock = 86390.0;
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   EXPECT_EQ(w.LevelStartTime, 86390);
   h.fake().clock = 86399.6;
   h.Pass();
@@ -198,13 +198,13 @@ TEST_F(MainLoopTest, TheClockCountsFromTheLevelStartAndGoesNegativeAfterMidnight
 }
 
 TEST_F(MainLoopTest, NothingIsResetBetweenGamesButWhatTheStartSets) {
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   w.HudVisible = kTrue;
   w.Drones[0].Boredom = 12;
   w.GameRunning = kFalse;
   h.Pass();
   int16_t boredom = w.Drones[0].Boredom;  // the chaser may have moved in that pass
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   EXPECT_EQ(w.HudVisible, kTrue);
   EXPECT_EQ(w.Drones[0].Boredom, boredom);
   EXPECT_EQ(w.Drones[0].Heading, 1);

@@ -16,12 +16,12 @@ namespace {
 // Starts the game and runs its first pass with the trigger under the player
 // disarmed (a failing first pass would end the start), then arms it again.
 void StartPastFirstFrame(Harness& h) {
-  ASSERT_TRUE(h.Start());
+  ASSERT_EQ(h.Start(), Outcome::kGoesOn);
   WorldState& w = World();
   int16_t& trigger = w.ScriptMap(CellOf(w.PlayerX), CellOf(w.PlayerY));
   int16_t number = trigger;
   trigger = 0;
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   trigger = number;
 }
 
@@ -224,12 +224,12 @@ TEST_F(ScriptRunTest, APlayerMovedOffTheMapNeverBreaksAPass) {
     StartPastFirstFrame(run);
     const KeySet keySets[] = {kNoKeys, kLeft, kRight, kUp, kDown, kLeft | kUp, kRight | kDown, kTab};
     for (KeySet keys : keySets) {
-      EXPECT_TRUE(run.Pass(keys)) << c.x << "," << c.y;
+      EXPECT_EQ(run.Pass(keys), Outcome::kGoesOn) << c.x << "," << c.y;
     }
     EXPECT_TRUE(run.fake().boxes.empty());
     World().PlayerX = 32;  // back on the trigger, which is still armed
     World().PlayerY = 32;
-    EXPECT_TRUE(run.Pass());
+    EXPECT_EQ(run.Pass(), Outcome::kGoesOn);
     EXPECT_EQ(World().PlayerX, 16 * c.x);
     EXPECT_EQ(World().PlayerY, 16 * c.y);
     EXPECT_EQ(World().ScriptMap(2, 2), 1);

@@ -6,9 +6,11 @@
 //
 //   orchardia_soak <program-dir> <passes> [seed] [allowed growth in kB]
 //
-// The allowed growth is 16 MB; 0 turns the memory check off, for builds
-// whose allocator keeps freed memory on purpose (AddressSanitizer's
-// quarantine), where LeakSanitizer watches for leaks instead.
+// The allowed growth is 16 MB; 0 turns the memory check off. The memory
+// measured is the resident size, or under AddressSanitizer, whose allocator
+// holds freed memory back on purpose, the bytes the program has allocated
+// and not yet freed.
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,12 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's count of the bytes allocated and not yet freed (its
+// header does not come with every compiler).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "game/world_state.h"
 #include "support/harness.h"
@@ -36,6 +44,15 @@ long ResidentKb(const char* field) {
     if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::string(field).size());
   }
   return -1;
+}
+
+// The memory the soak watches, in kB.
+long MemoryKb() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  return ResidentKb("VmRSS:");
+#endif
 }
 
 std::vector<int> ShippedLevels(const fs::path& levels) {
@@ -67,7 +84,7 @@ int main(int argc, char** argv) {
   std::mt19937 random(seed);
   h.fake().forcedSeed = seed;
   long passes = 0, games = 0, completions = 0, failedStarts = 0, badEnds = 0;
-  long rssAfterWarmUp = -1;
+  long memoryAfterWarmUp = -1;
   size_t next = 0;
   // A game of the given level that ended wrongly in the given pass.
   auto badEnd = [&](int level, const std::string& pass, Outcome outcome) {
@@ -79,7 +96,7 @@ int main(int argc, char** argv) {
   while (passes < total && failedStarts <= 10 && badEnds <= 10) {
     int level = levels[next++ % levels.size()];
     ++games;
-    if (!h.Start(static_cast<int16_t>(level))) {
+    if (h.Start(static_cast<int16_t>(level)) != Outcome::kGoesOn) {
       // A shipped level always starts: a failed start or one that goes
       // straight to the completion screen is a finding.
       ++failedStarts;
@@ -101,7 +118,7 @@ int main(int argc, char** argv) {
       PassResult result = h.Pass(keys);
       if (result == Outcome::kCompletionScreen) {
         ++completions;
-      } else if (!result) {
+      } else if (result != Outcome::kGoesOn) {
         badEnd(level, "pass " + std::to_string(i + 1), result.outcome());
       }
     }
@@ -109,14 +126,20 @@ int main(int argc, char** argv) {
       PassResult result = h.Pass(orch::test::kEscape);
       if (result != Outcome::kBackToLauncher) badEnd(level, "its Escape pass", result.outcome());
     }
-    if (rssAfterWarmUp < 0 && passes >= total / 10) rssAfterWarmUp = ResidentKb("VmRSS:");
+    if (memoryAfterWarmUp < 0 && passes >= total / 10) memoryAfterWarmUp = MemoryKb();
   }
-  long rssEnd = ResidentKb("VmRSS:");
+  long memoryEnd = MemoryKb();
   long peak = ResidentKb("VmHWM:");
   std::printf("soak: %ld passes, %ld games, %ld completions, %ld failed starts, %ld games that ended wrongly\n",
               passes, games, completions, failedStarts, badEnds);
-  std::printf("soak: resident %ld kB after warm-up, %ld kB at the end, peak %ld kB\n", rssAfterWarmUp, rssEnd, peak);
-  bool grew = allowedGrowthKb > 0 && rssAfterWarmUp > 0 && rssEnd - rssAfterWarmUp > allowedGrowthKb;
-  if (grew) std::fprintf(stderr, "soak: memory grew by %ld kB\n", rssEnd - rssAfterWarmUp);
+#if defined(__SANITIZE_ADDRESS__)
+  const char* measure = "allocated";
+#else
+  const char* measure = "resident";
+#endif
+  std::printf("soak: %s %ld kB after warm-up, %ld kB at the end; resident peak %ld kB\n", measure,
+              memoryAfterWarmUp, memoryEnd, peak);
+  bool grew = allowedGrowthKb > 0 && memoryAfterWarmUp > 0 && memoryEnd - memoryAfterWarmUp > allowedGrowthKb;
+  if (grew) std::fprintf(stderr, "soak: memory grew by %ld kB\n", memoryEnd - memoryAfterWarmUp);
   return (failedStarts > 0 || badEnds > 0 || grew) ? 1 : 0;
 }

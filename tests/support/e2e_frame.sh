@@ -21,6 +21,17 @@ fail() {
   exit 1
 }
 
+# Waits up to 10 seconds for a file that a click or a key makes: until it
+# exists and, given an extended pattern, holds a line that matches it. A busy
+# machine may take its time; the file is never looked at just once.
+wait_file() {
+  local deadline=$((SECONDS + 10))
+  until [ -f "$1" ] && { [ -z "${2:-}" ] || grep -Eq -- "$2" "$1"; }; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 

@@ -24,15 +24,13 @@ enum class Outcome {
 };
 std::ostream& operator<<(std::ostream& out, Outcome outcome);
 
-// An outcome that reads as "the game goes on" where a bool is expected, so
-// EXPECT_TRUE(h.Pass()) still says the pass left the game running, and
-// EXPECT_EQ(h.Pass(kEscape), Outcome::kBackToLauncher) says exactly how it ended.
+// What a start or a pass came to. It is compared with the Outcome it must
+// be, never read as a bool: "not going on" says nothing of how a game ended,
+// and a game that should go back to the launcher must not pass a test by
+// ending the program instead.
 class PassResult {
  public:
-  // Both conversions are implicit on purpose: an Outcome is a result, and a
-  // result is "the game goes on" wherever a bool is asked for.
   PassResult(Outcome outcome) : outcome_(outcome) {}
-  operator bool() const { return outcome_ == Outcome::kGoesOn; }
   Outcome outcome() const { return outcome_; }
   friend bool operator==(PassResult a, Outcome b) { return a.outcome_ == b; }
   friend std::ostream& operator<<(std::ostream& out, PassResult r) { return out << r.outcome_; }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The solution recorder run for real under an X server (run it through
+# xvfb-run): it plays a small level file in the game's window while held
+# Right walks past the trigger whose script opens the door before the exit,
+# writes the solution when the exit is reached, and that solution replays
+# headless to the exit.
+# usage: recorder_e2e.sh <orch-record-solution> <orch-levelc> <e2e set-up program>
+set -euo pipefail
+
+recorder=$1
+levelc=$2
+setup=$3
+e2e_name="recorder e2e"
+e2e_tidy() { xdotool keyup Right 2>/dev/null || true; }
+source "$(dirname "$0")/../support/e2e_frame.sh"
+
+# The recorder finds the pictures in its own folder, as the game does.
+mkdir -p "$work/prog"
+cp "$recorder" "$work/prog/orch-record-solution"
+"$setup" "$work/prog"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+
+# wait_game; there is no launcher window to tell apart from the game's.
+source "$(dirname "$0")/../../tools/x11_drive.sh"
+launcher=""
+
+level="$work/prog/e2e-one-level/walk to the exit.Orl"
+scripts="$work/prog/e2e-one-level/scripts"
+solution="$work/walk.solution"
+"$work/prog/orch-record-solution" --level-file "$level" --scripts "$scripts" "$solution" >"$work/program.log" 2>&1 &
+pid=$!
+game=$(wait_game) || fail "the game window never came up"
+timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
+sleep 0.5
+# Right is held until the recorder has ended at the exit.
+xdotool keydown Right
+for _ in $(seq 300); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+xdotool keyup Right
+kill -0 "$pid" 2>/dev/null && fail "the recorder still runs 30 s after the walk began"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "the recorder ended with status $status"
+grep -q "^recorded [0-9]* passes of $level into $solution$" "$work/program.log" || fail "the recorder did not say what it recorded"
+[ -s "$solution" ] || fail "no solution was written"
+
+# The recording replays to the exit in the game itself, headless.
+env -u DISPLAY "$levelc" figures "$level" "$solution" "$scripts" >"$work/figures" 2>&1 ||
+  fail "the replay failed: $(cat "$work/figures")"
+grep -Eq "^  solution: [0-9]+ passes \([1-9][0-9]* moving\)" "$work/figures" ||
+  fail "the figures of the replay name no moving solution: $(cat "$work/figures")"
+if grep -q "does not finish" "$work/figures"; then fail "the recorded walk does not replay to the exit: $(cat "$work/figures")"; fi
+echo "recorder e2e: $(sed -n 's/^  solution: //p' "$work/figures")"

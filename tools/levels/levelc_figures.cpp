@@ -103,11 +103,11 @@ int SolveCommand(const std::vector<std::string>& args) {
   if (args.empty() || args.size() > 2) return 2;
   LevelData level;
   if (!LoadLevel(args[0], args.size() == 2 ? args[1] : "", &level)) return 1;
-  const Route route = SolveRoute(level);
-  Print(RouteText(route));
-  if (route.found) {
-    ReplaySet replays({{1, level}});
-    Print("  in the game: " + RoutePlayText(PlayRoute(replays, 1, level, route, 1)) + "\n");
+  ReplaySet replays({{1, level}});
+  for (const Route& route : {SolveRoute(level), SolveRunsRoute(level)}) {
+    Print(RouteText(route));
+    if (route.found) Print("  in the game: " + RoutePlayText(PlayRoute(replays, 1, level, route, 1)) + "\n");
+    if (!route.hasStart) break;
   }
   return 0;
 }

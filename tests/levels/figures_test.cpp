@@ -75,13 +75,13 @@ TEST(LevelFigures, TheSolutionsPassesSegmentsAndHumanChecks) {
   // Each hold has room for the key changes on either side of it to come
   // 3 passes early or late.
   const Solution way = Keys("R 10\n- 2\nD 8\nL 10\n");
-  const LevelFigures f = FiguresOf(set, 1, level, &way, true);
+  const LevelFigures f = FiguresOf(set, 1, level, &way, true, 30);
   EXPECT_TRUE(f.finishes) << f.replayFailure;
   EXPECT_EQ(f.passes, 10 + 2 + 8 + 6);  // the level is left on the sixth step left
   EXPECT_EQ(f.segments, 4);
   EXPECT_EQ(f.stillPasses, 2);
-  EXPECT_EQ(f.jitter.replays, kJitterRateReplays);
-  EXPECT_EQ(f.jitter.reached, kJitterRateReplays);
+  EXPECT_EQ(f.jitter.replays, 30);
+  EXPECT_EQ(f.jitter.reached, 30);
   EXPECT_TRUE(f.jitter.misses.empty());
   EXPECT_EQ(f.waitFault, "");
   EXPECT_TRUE(f.restartFaults.empty());
@@ -89,7 +89,7 @@ TEST(LevelFigures, TheSolutionsPassesSegmentsAndHumanChecks) {
 
   const std::string row = LevelTableRow(f);
   EXPECT_EQ(row.rfind("| 1 Drawn | ![level 1](build/level-maps/1.png) |", 0), 0u) << row;
-  EXPECT_NE(row.find("| 26 | 4 | 0.00 | 0 | 1.00 | 200/200 | safe |"), std::string::npos) << row;
+  EXPECT_NE(row.find("| 26 | 4 | 0.00 | 0 | 1.00 | 30/30 | safe |"), std::string::npos) << row;
   const std::string header = LevelTableHeader().substr(0, LevelTableHeader().find('\n'));
   EXPECT_EQ(std::count(row.begin(), row.end(), '|'), std::count(header.begin(), header.end(), '|')) << row;
 }

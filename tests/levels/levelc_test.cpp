@@ -103,11 +103,12 @@ TEST_F(LevelCompiler, PrintsTheFiguresOfALevelAndTheTableOfAFolder) {
   // against the wall on the right and move nobody.
   test::WriteFile(Path("set/07-a.level"), Source());
   test::WriteFile(Path("set/07-a.solution"), "seed 3\nR 3\nD 33\n");
-  ASSERT_EQ(Run("figures " + Path("set")), 0) << printed_;
+  // Twenty jitter replays instead of two hundred keep the test quick.
+  ASSERT_EQ(Run("figures --jitter 20 " + Path("set")), 0) << printed_;
   for (const char* line : {"level 7: A\n", "  exit: open: a plain walk of 29 steps\n",
                            "  items: 0, worth 0 points; scripts give 5 points\n", "  mechanics: scripts (POINT, SET_V)\n",
                            "  solution: 32 passes (28 moving), 2 key segments, 0 passes standing still\n",
-                           "  jitter: 200 of 200 replays reach the exit (100 %; 95 % should)\n",
+                           "  jitter: 20 of 20 replays reach the exit (100 %; 95 % should)\n",
                            "  route: the shortest takes 29 steps, beside the solution's 28 moving steps; in the game: "
                            "the route leaves the level\n",
                            "set: 1 level with a finishing solution; median 32 passes and 2 key segments; 32 passes in all, 28 of them moving\n"}) {
@@ -117,20 +118,23 @@ TEST_F(LevelCompiler, PrintsTheFiguresOfALevelAndTheTableOfAFolder) {
 
   // A compiled level with its scripts folder gives the same figures.
   ASSERT_EQ(Run("compile " + Path("set/07-a.level") + " " + Path("out/7.Orl") + " " + Path("scripts")), 0);
-  ASSERT_EQ(Run("figures " + Path("out/7.Orl") + " " + Path("set/07-a.solution") + " " + Path("scripts")), 0)
+  ASSERT_EQ(Run("figures --jitter 20 " + Path("out/7.Orl") + " " + Path("set/07-a.solution") + " " + Path("scripts")), 0)
       << printed_;
   EXPECT_EQ(folderFigures.rfind(output_, 0), 0u) << output_;
 
-  ASSERT_EQ(Run("table " + Path("set")), 0) << printed_;
+  ASSERT_EQ(Run("table --jitter 20 " + Path("set")), 0) << printed_;
   EXPECT_EQ(output_, LevelTableHeader() +
                          "| 7 A | ![level 7](build/level-maps/7.png) |  | 29 steps | 0 (5) | scripts (POINT, SET_V) | "
-                         "32 | 2 | 0.00 | 0 | 0.00 | 200/200 | safe |\n");
+                         "32 | 2 | 0.00 | 0 | 0.00 | 20/20 | safe |\n");
 
   test::WriteFile(Path("set/07-a.solution"), "seed 3\nR 3\nD 33\nQ 2\n");
   EXPECT_EQ(Run("figures " + Path("set")), 1);
   EXPECT_NE(printed_.find("07-a.solution: line 4, column 1: keys are the letters"), std::string::npos) << printed_;
   EXPECT_EQ(Run("figures " + Path("set/07-a.level") + " " + Path("set/07-a.solution")), 1);
   EXPECT_NE(printed_.find("07-a.solution:4:1: error: keys are the letters"), std::string::npos) << printed_;
+  for (const char* wrong : {"--jitter 0 ", "--jitter x ", "--jitter 10001 ", "--jitter "}) {
+    EXPECT_EQ(Run(std::string("figures ") + wrong + Path("set")), 2) << wrong;
+  }
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ std::vector<std::string> MechanicsOf(const LevelData& level) {
 }
 
 LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level, const Solution* solution,
-                       bool human) {
+                       bool human, int jitterReplays) {
   LevelFigures f;
   f.number = number;
   f.title = level.text1;
@@ -243,7 +243,7 @@ LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level,
   f.design = DesignFiguresOf(level, &trace);
   if (human) {
     f.human = true;
-    f.jitter = JitterReplays(set, number, *solution, kJitterRateReplays);
+    f.jitter = JitterReplays(set, number, *solution, jitterReplays);
     f.waitFault = WaitFault(set, number, *solution);
     f.restartFaults = RestartFaults(set, number, *solution);
   }

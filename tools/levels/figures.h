@@ -57,8 +57,9 @@ struct LevelFigures {
 // The figures of level `number` of the set. With human set, the solution is
 // also played with jitter (kJitterRateReplays times), after a wait, and after
 // a restart.
+// jitterReplays sets how many (a quick look may take fewer).
 LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level, const Solution* solution,
-                       bool human);
+                       bool human, int jitterReplays = kJitterRateReplays);
 
 // The mechanics a level uses, in a fixed order: "water", "keys and doors",
 // "crushers", ..., "scripts (C_BLK, S_MSG)".

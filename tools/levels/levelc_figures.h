@@ -1,9 +1,9 @@
 #pragma once
 // The level compiler's commands for authors' figures.
 //
-//   orch-levelc figures <folder>                          every level of a folder, then the set
-//   orch-levelc figures <level> <solution> [<scripts folder>]
-//   orch-levelc table <folder>                            the README's level table
+//   orch-levelc figures [--jitter <replays>] <folder>     every level of a folder, then the set
+//   orch-levelc figures [--jitter <replays>] <level> <solution> [<scripts folder>]
+//   orch-levelc table [--jitter <replays>] <folder>       the README's level table
 //   orch-levelc solve <level> [<scripts folder>]          the shortest route through a level
 #include <string>
 #include <vector>
@@ -12,8 +12,8 @@ namespace orch::levels {
 
 // Each returns the program's exit status: 0, 1 after a printed error, 2 for
 // a wrong command line.
-int FiguresCommand(const std::vector<std::string>& args);
-int TableCommand(const std::vector<std::string>& args);
+int FiguresCommand(std::vector<std::string> args);
+int TableCommand(std::vector<std::string> args);
 int SolveCommand(const std::vector<std::string>& args);
 
 }  // namespace orch::levels

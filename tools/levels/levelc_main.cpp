@@ -5,8 +5,8 @@
 //   orch-levelc decompile <level.Orl> <source> [<scripts folder>]
 //   orch-levelc format <source>
 //   orch-levelc check <source>...
-//   orch-levelc figures <folder> | <level> <solution> [<scripts folder>]
-//   orch-levelc table <folder>
+//   orch-levelc figures [--jitter <replays>] <folder> | <level> <solution> [<scripts folder>]
+//   orch-levelc table [--jitter <replays>] <folder>
 //   orch-levelc solve <level source or level.Orl> [<scripts folder>]
 //
 // Nothing is written unless the whole input is sound; every output appears
@@ -31,9 +31,9 @@ int Usage() {
                "       orch-levelc decompile <level.Orl> <source> [<scripts folder>]\n"
                "       orch-levelc format <source>\n"
                "       orch-levelc check <source>...\n"
-               "       orch-levelc figures <folder>\n"
-               "       orch-levelc figures <level source or level.Orl> <solution> [<scripts folder>]\n"
-               "       orch-levelc table <folder>\n"
+               "       orch-levelc figures [--jitter <replays>] <folder>\n"
+               "       orch-levelc figures [--jitter <replays>] <level source or level.Orl> <solution> [<scripts folder>]\n"
+               "       orch-levelc table [--jitter <replays>] <folder>\n"
                "       orch-levelc solve <level source or level.Orl> [<scripts folder>]\n");
   return 2;
 }

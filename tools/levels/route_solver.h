@@ -14,6 +14,8 @@ namespace orch::levels {
 
 // What the search takes for granted, as the route's text says it.
 extern const char* const kRouteAssumptions;
+// What a run is, for the route by runs.
+extern const char* const kRunsAssumptions;
 
 struct RouteEvent {
   int step = 0;  // the step that brings it about, from 1
@@ -23,9 +25,11 @@ struct RouteEvent {
 
 struct Route {
   bool hasStart = false;
+  bool byRuns = false;         // found by runs (SolveRunsRoute)
   bool found = false;          // a route leaves the level
   int steps = 0;               // its length in steps
   int waits = 0;               // passes it stands still, for crushers to open
+  int runs = 0;                // by runs: how many
   std::string leaves;          // "by the exit at column 38, row 1", "by script 1805's jump to level 19"
   Cell start;
   std::vector<Cell> cells;     // where each step lands, in order
@@ -48,6 +52,15 @@ struct SearchLimits {
 };
 
 Route SolveRoute(const LevelData& level, const SearchLimits& limits = SearchLimits{});
+
+// The shortest route a person plays by runs: each move holds one direction
+// (a diagonal at the map's edge goes on as the game turns it) until the
+// gardener stops, at a wall, scenery, a closed door, a shut crusher, a
+// vanishing item or the map's edge, or until something happens under him:
+// a key taken, a script run (a move, a changed map or energy), an exit. A run
+// that would drown him is no run. Its length still counts steps. Only what
+// the route needs is searched: the lists of what no route reaches stay empty.
+Route SolveRunsRoute(const LevelData& level, const SearchLimits& limits = SearchLimits{});
 
 // The route's lines: its length and end, its keys and scripts, the way in
 // key letters, and what it cannot reach.

@@ -29,18 +29,22 @@ std::string RouteKeys(const Route& route) {
 std::string RouteText(const Route& route) {
   if (!route.hasStart) return "route: no player start\n";
   std::string out;
+  const std::string name = route.byRuns ? "by runs: " : "route: ";
   if (route.found) {
-    out += "route: " + std::to_string(route.steps) + (route.steps == 1 ? " step" : " steps");
+    out += name + std::to_string(route.steps) + (route.steps == 1 ? " step" : " steps");
+    if (route.byRuns) out += " in " + std::to_string(route.runs) + (route.runs == 1 ? " run" : " runs");
     if (route.waits > 0) out += " and " + std::to_string(route.waits) + (route.waits == 1 ? " pass" : " passes") + " of waiting";
     out += " from " + Where(route.start) + ", leaving " + route.leaves + "\n";
     for (const RouteEvent& e : route.events) {
       out += "  step " + std::to_string(e.step) + ": " + e.what + " at " + Where(e.at) + "\n";
     }
     out += "  way: " + RouteKeys(route) + "\n";
+  } else if (route.byRuns) {
+    out += name + "no route by runs leaves the level from " + Where(route.start) + " (it needs a stop on open floor)\n";
   } else {
-    out += "route: no route leaves the level from " + Where(route.start) + "\n";
+    out += name + "no route leaves the level from " + Where(route.start) + "\n";
   }
-  out += "  assumes: " + std::string(kRouteAssumptions) + "\n";
+  out += "  assumes: " + std::string(route.byRuns ? kRunsAssumptions : kRouteAssumptions) + "\n";
   if (!route.complete) {
     out += "  the search stopped after " + std::to_string(route.states) + " states: a shorter route may exist\n";
   }

@@ -229,9 +229,9 @@ TEST_F(GameWindowTest, TheGameMovesByTheKeysOfItsWindow) {
   // A press and its release between two passes: one step, in the next pass.
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT, id);
   PushKey(SDL_KEYUP, SDL_SCANCODE_RIGHT, id);
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_EQ(w.PlayerX, x + 48);
-  ASSERT_TRUE(h.Pass());
+  ASSERT_EQ(h.Pass(), Outcome::kGoesOn);
   EXPECT_EQ(w.PlayerX, x + 48);
   PushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, id);
   EXPECT_EQ(h.Pass(), Outcome::kBackToLauncher);

@@ -156,6 +156,17 @@ TEST(RouteSolverByRuns, ARunStopsWhereSomethingHappensUnderThePlayer) {
   EXPECT_TRUE(PlaysInTheGame(carried, moved));
 }
 
+TEST(RouteSolverByRuns, ADiagonalRunAtTheMapsEdgeGoesOnAsTheGameTurnsIt) {
+  // The top row is open to the map's edge: up and right held turn into
+  // right there, and the one run slides along the edge into the exit.
+  const LevelData level = Drawn({"#.........X", "#P#########"});
+  const Route runs = SolveRunsRoute(level);
+  ASSERT_TRUE(runs.found);
+  EXPECT_EQ(RouteKeys(runs), "UR 10");
+  EXPECT_EQ(runs.runs, 1);
+  EXPECT_TRUE(PlaysInTheGame(level, runs));
+}
+
 TEST(RouteSolverByRuns, ARunThatWouldDrownIsNoRun) {
   // A script on the first cell leaves 8 energy; eight cells of water lie
   // before the exit. Step by step a player turns aside to the energy item

@@ -162,7 +162,7 @@ TEST(RouteSolverByRuns, ADiagonalRunAtTheMapsEdgeGoesOnAsTheGameTurnsIt) {
   const LevelData level = Drawn({"#.........X", "#P#########"});
   const Route runs = SolveRunsRoute(level);
   ASSERT_TRUE(runs.found);
-  EXPECT_EQ(RouteKeys(runs), "UR 10");
+  EXPECT_EQ(RouteKeys(runs), "UR 9");
   EXPECT_EQ(runs.runs, 1);
   EXPECT_TRUE(PlaysInTheGame(level, runs));
 }

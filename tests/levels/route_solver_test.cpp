@@ -266,6 +266,15 @@ TEST(RouteSolver, WaitsForACrusherToOpen) {
   EXPECT_GT(route.waits, 0);
   EXPECT_TRUE(PlaysInTheGame(level, route));
   EXPECT_NE(RouteText(route).find("drones are not simulated"), std::string::npos);
+
+  // By runs: the first stops at the shut crusher, waits, and the second
+  // crosses both while they stand open.
+  const Route runs = SolveRunsRoute(level);
+  ASSERT_TRUE(runs.found);
+  EXPECT_EQ(runs.steps, 6);
+  EXPECT_EQ(runs.runs, 2);
+  EXPECT_GT(runs.waits, 0);
+  EXPECT_TRUE(PlaysInTheGame(level, runs));
 }
 
 TEST(RouteSolver, NamesWhatNoRouteReaches) {

@@ -86,6 +86,9 @@ TEST_F(LevelCompiler, SolvesALevelAndPlaysTheRouteInTheGame) {
   EXPECT_NE(output_.find("\n  way: "), std::string::npos) << output_;
   EXPECT_NE(output_.find("\n  assumes: drones are not simulated;"), std::string::npos) << output_;
   EXPECT_NE(output_.find("\n  in the game: the route leaves the level\n"), std::string::npos) << output_;
+  // Then the shortest route a person plays by runs, with its own length.
+  EXPECT_NE(output_.find("\nby runs: "), std::string::npos) << output_;
+  EXPECT_NE(output_.find("\n  assumes: a run holds one direction"), std::string::npos) << output_;
   const std::string fromSource = output_;
 
   // A compiled level takes its scripts from the folder; a missing one is named.

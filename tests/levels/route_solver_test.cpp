@@ -54,9 +54,140 @@ TEST(RouteSolver, FindsTheLeverThatSkipsTheLevelAndTheFiguresWarnOfIt) {
   const std::vector<std::string> warnings = FiguresWarnings(f);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0],
-            "possible skip: the shortest route takes 4 steps, 22 % of the solution's 18 moving steps; it runs "
-            "script 901 at column 1, row 1 (step 1), leaves by the exit at column 4, row 1 (in the game: the route "
-            "leaves the level)");
+            "possible skip: the shortest route by runs takes 4 steps in 2 runs, 22 % of the solution's 18 moving "
+            "steps; it runs script 901 at column 1, row 1 (step 1), leaves by the exit at column 4, row 1 (in the "
+            "game: the route leaves the level)");
+  // A person takes the lever too: a run left stops on it when the wall falls.
+  EXPECT_EQ(RouteKeys(f.runs), "L 1, R 3");
+  EXPECT_TRUE(PlaysInTheGame(level, f.runs));
+}
+
+// Runs: each move holds a direction until the gardener stops or something
+// happens under him.
+TEST(RouteSolverByRuns, AnOpenFieldIsNoSkipWhereTheSolutionPlaysByRuns) {
+  // The step route cuts straight across the field to the exit's notch; a
+  // person must first stop against a wall on a diagonal that leads into it.
+  const LevelData level = Drawn({"####################",
+                                 "#P.................#",
+                                 "#..................#",
+                                 "#..................#",
+                                 "#..................#",
+                                 "#..................#",
+                                 "###########X########"});
+  const Route steps = SolveRoute(level);
+  const Route runs = SolveRunsRoute(level);
+  ASSERT_TRUE(steps.found);
+  ASSERT_TRUE(runs.found);
+  EXPECT_EQ(steps.steps, 10);
+  EXPECT_EQ(runs.steps, 26);
+  EXPECT_EQ(runs.runs, 5);
+  EXPECT_EQ(RouteKeys(runs), "RD 4, R 13, LU 4, LD 4, RD 1");
+  EXPECT_TRUE(PlaysInTheGame(level, runs));
+
+  // A solution that plays the route by runs: the step route alone is under
+  // the line, the route by runs is the solution itself.
+  ReplaySet set({{1, level}});
+  const Solution byRuns{7, runs.keys};
+  const LevelFigures f = FiguresOf(set, 1, level, &byRuns, false);
+  ASSERT_TRUE(f.finishes) << f.replayFailure;
+  ASSERT_LT(f.route.steps * 100, f.design.steps * kSkipPercent);
+  EXPECT_TRUE(FiguresWarnings(f).empty()) << FiguresWarnings(f)[0];
+  EXPECT_NE(FiguresText(f).find("\n  by runs: the shortest playable takes "), std::string::npos) << FiguresText(f);
+}
+
+TEST(RouteSolverByRuns, WhereNoRunLeadsOutTheRouteInStepsIsHeldToTheSolution) {
+  // The exit is a notch off the middle of a corridor: a run passes it by.
+  const LevelData level = Drawn({"#####X####", "#P.......#", "##########"});
+  const Route runs = SolveRunsRoute(level);
+  EXPECT_TRUE(runs.hasStart);
+  EXPECT_FALSE(runs.found);
+  EXPECT_TRUE(runs.complete);
+  EXPECT_NE(RouteText(runs).find("by runs: no route by runs leaves the level from column 1, row 1 (it needs a stop "
+                                 "on open floor)\n"),
+            std::string::npos)
+      << RouteText(runs);
+
+  ReplaySet set({{1, level}});
+  const Solution longWay = Keys("R 7\nL 4\nUR 1\n");
+  const LevelFigures f = FiguresOf(set, 1, level, &longWay, false);
+  ASSERT_TRUE(f.finishes) << f.replayFailure;
+  EXPECT_NE(FiguresText(f).find("\n  by runs: no route by runs leaves the level (it needs a stop on open floor); the "
+                                "skip check takes the route in steps\n"),
+            std::string::npos)
+      << FiguresText(f);
+  const std::vector<std::string> warnings = FiguresWarnings(f);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0],
+            "possible skip: no route by runs leaves the level; the shortest route in steps takes 4 steps, 36 % of "
+            "the solution's 11 moving steps; it leaves by the exit at column 5, row 0 (in the game: the route leaves "
+            "the level)");
+}
+
+TEST(RouteSolverByRuns, ARunStopsWhereSomethingHappensUnderThePlayer) {
+  // A key in the corridor: the run right stops on it, though nothing bars
+  // the way on.
+  const LevelData keyed = Drawn({"###########", "#P..K....X#", "###########"});
+  const Route key = SolveRunsRoute(keyed);
+  ASSERT_TRUE(key.found);
+  EXPECT_EQ(key.steps, 8);
+  EXPECT_EQ(key.runs, 2);
+  ASSERT_EQ(key.events.size(), 1u);
+  EXPECT_EQ(key.events[0].what, "takes the key");
+  EXPECT_EQ(key.events[0].step, 3);
+  EXPECT_TRUE(PlaysInTheGame(keyed, key));
+
+  // A trigger carries the player to a lower hall; the run ends there, and
+  // the exit lies just below, not along the way he held.
+  LevelData carried = Drawn({"##########",
+                             "#P.......#",
+                             "##########",
+                             "#......###",
+                             "#X########"});
+  carried.triggers[3][1] = 31;
+  carried.scripts[31] = {"SET_X 1", "SET_Y 3", "M_FRT"};
+  const Route moved = SolveRunsRoute(carried);
+  ASSERT_TRUE(moved.found);
+  EXPECT_EQ(moved.steps, 3);
+  EXPECT_EQ(moved.runs, 2);
+  EXPECT_EQ(RouteKeys(moved), "R 2, D 1");
+  ASSERT_EQ(moved.events.size(), 1u);
+  EXPECT_EQ(moved.events[0].what, "runs script 31");
+  EXPECT_EQ(moved.events[0].at.column, 3);
+  EXPECT_TRUE(PlaysInTheGame(carried, moved));
+}
+
+TEST(RouteSolverByRuns, ADiagonalRunAtTheMapsEdgeGoesOnAsTheGameTurnsIt) {
+  // The top row is open to the map's edge: up and right held turn into
+  // right there, and the one run slides along the edge into the exit.
+  const LevelData level = Drawn({"#.........X", "#P#########"});
+  const Route runs = SolveRunsRoute(level);
+  ASSERT_TRUE(runs.found);
+  EXPECT_EQ(RouteKeys(runs), "UR 9");
+  EXPECT_EQ(runs.runs, 1);
+  EXPECT_TRUE(PlaysInTheGame(level, runs));
+}
+
+TEST(RouteSolverByRuns, ARunThatWouldDrownIsNoRun) {
+  // A script on the first cell leaves 8 energy; eight cells of water lie
+  // before the exit. Step by step a player turns aside to the energy item
+  // under the water; a run right holds on through the water and drowns.
+  LevelData level = Drawn({"#############", "#P.~~~~~~~~X#", "########H####"});
+  level.triggers[2][1] = 41;
+  level.scripts[41] = {"SET_V -92", "HELTH"};
+  const Route steps = SolveRoute(level);
+  ASSERT_TRUE(steps.found);
+  EXPECT_TRUE(PlaysInTheGame(level, steps));
+  const Route runs = SolveRunsRoute(level);
+  EXPECT_FALSE(runs.found);
+  EXPECT_TRUE(runs.complete);
+
+  // With energy enough, the same run leaves.
+  level.scripts[41] = {"SET_V -91", "HELTH"};
+  const Route dry = SolveRunsRoute(level);
+  ASSERT_TRUE(dry.found);
+  EXPECT_EQ(RouteKeys(dry), "R 10");
+  EXPECT_EQ(dry.runs, 2);
+  EXPECT_TRUE(PlaysInTheGame(level, dry));
 }
 
 TEST(RouteSolver, NoWarningWhenTheSolutionIsNearTheShortest) {
@@ -135,6 +266,15 @@ TEST(RouteSolver, WaitsForACrusherToOpen) {
   EXPECT_GT(route.waits, 0);
   EXPECT_TRUE(PlaysInTheGame(level, route));
   EXPECT_NE(RouteText(route).find("drones are not simulated"), std::string::npos);
+
+  // By runs: the first stops at the shut crusher, waits, and the second
+  // crosses both while they stand open.
+  const Route runs = SolveRunsRoute(level);
+  ASSERT_TRUE(runs.found);
+  EXPECT_EQ(runs.steps, 6);
+  EXPECT_EQ(runs.runs, 2);
+  EXPECT_GT(runs.waits, 0);
+  EXPECT_TRUE(PlaysInTheGame(level, runs));
 }
 
 TEST(RouteSolver, NamesWhatNoRouteReaches) {

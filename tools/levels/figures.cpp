@@ -147,7 +147,19 @@ std::string RouteLine(const LevelFigures& f) {
     if (f.design.traced) out += ", beside the solution's " + std::to_string(f.design.steps) + " moving steps";
     out += "; in the game: " + RoutePlayText(f.routePlay);
   }
+  // Where no route leaves in steps, none leaves by runs either.
+  if (f.route.found && f.runs.found) {
+    out += "\n  by runs: the shortest playable takes " + Count(f.runs.steps, "step") + " in " + Count(f.runs.runs, "run");
+    if (f.runs.waits > 0) out += " and " + Count(f.runs.waits, "pass") + " of waiting";
+    out += "; in the game: " + RoutePlayText(f.runsPlay);
+  } else if (f.route.found) {
+    out += "\n  by runs: ";
+    out += f.runs.complete ? "no route by runs leaves the level (it needs a stop on open floor)"
+                           : "the search stopped at its limit";
+    out += "; the skip check takes the route in steps";
+  }
   out += "\n    solver: " + std::string(kRouteAssumptions) + "\n";
+  out += "    runs: " + std::string(kRunsAssumptions) + "\n";
   if (!f.route.complete) out += "    the search stopped at its limit: a shorter route may exist\n";
   if (!f.route.items.empty()) out += "    items no route reaches: " + Places(f.route.items) + "\n";
   if (!f.route.keysUnreached.empty()) out += "    keys no route reaches: " + Places(f.route.keysUnreached) + "\n";
@@ -168,16 +180,23 @@ std::string WarningsText(const LevelFigures& f) {
 std::vector<std::string> FiguresWarnings(const LevelFigures& f) {
   std::vector<std::string> warnings = DesignWarnings(f.design);
   if (f.walk.hasStart && !f.route.found) warnings.push_back("no route leaves the level");
-  if (f.route.found && f.design.traced && f.route.steps * 100 < f.design.steps * kSkipPercent) {
+  // A person holds a key until the gardener stops: the route by runs is the
+  // one to hold the solution to. Where none exists, the route in steps is.
+  const Route& r = f.runs.found ? f.runs : f.route;
+  if (r.found && f.design.traced && r.steps * 100 < f.design.steps * kSkipPercent) {
     std::string where;
-    for (const RouteEvent& e : f.route.events) {
+    for (const RouteEvent& e : r.events) {
       where += e.what + " at column " + std::to_string(e.at.column) + ", row " + std::to_string(e.at.row) + " (step " +
                std::to_string(e.step) + "), ";
     }
-    warnings.push_back("possible skip: the shortest route takes " + Count(f.route.steps, "step") + ", " +
-                       std::to_string(f.route.steps * 100 / f.design.steps) + " % of the solution's " +
-                       std::to_string(f.design.steps) + " moving steps; it " + where + "leaves " + f.route.leaves +
-                       " (in the game: " + RoutePlayText(f.routePlay) + ")");
+    const std::string which = f.runs.found ? "the shortest route by runs takes " + Count(r.steps, "step") + " in " +
+                                                 Count(r.runs, "run")
+                                           : "no route by runs leaves the level; the shortest route in steps takes " +
+                                                 Count(r.steps, "step");
+    warnings.push_back("possible skip: " + which + ", " + std::to_string(r.steps * 100 / f.design.steps) +
+                       " % of the solution's " + std::to_string(f.design.steps) + " moving steps; it " + where +
+                       "leaves " + r.leaves + " (in the game: " +
+                       RoutePlayText(f.runs.found ? f.runsPlay : f.routePlay) + ")");
   }
   if (f.human && !f.jitter.RateHolds()) {
     warnings.push_back("only " + JitterText(f.jitter) + ": a key change a few passes early or late fails");
@@ -224,6 +243,8 @@ LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level,
   f.mechanics = MechanicsOf(level);
   f.route = SolveRoute(level);
   if (f.route.found) f.routePlay = PlayRoute(set, number, level, f.route, solution ? solution->seed : 1);
+  if (f.route.found) f.runs = SolveRunsRoute(level);
+  if (f.runs.found) f.runsPlay = PlayRoute(set, number, level, f.runs, solution ? solution->seed : 1);
   if (solution == nullptr) {
     f.design = DesignFiguresOf(level, nullptr);
     return f;

@@ -21,8 +21,9 @@
 
 namespace orch::levels {
 
-// A shortest route under this share of the solution's moving steps may skip
-// what the level means the player to do.
+// A shortest route by runs (or, where none exists, in steps) under this
+// share of the solution's moving steps may skip what the level means the
+// player to do.
 constexpr int kSkipPercent = 60;
 
 struct LevelFigures {
@@ -47,6 +48,8 @@ struct LevelFigures {
   DesignFigures design;        // the map's shape, and with a solution the walk it makes
   Route route;                 // the solver's shortest route
   RoutePlay routePlay;         // that route played in the game (with a solution's seed)
+  Route runs;                  // the shortest route a person plays by runs
+  RoutePlay runsPlay;          // that one played in the game
 
   bool human = false;          // the jitter, wait and restart checks ran
   JitterOutcome jitter;        // kJitterRateReplays replays
@@ -66,7 +69,8 @@ LevelFigures FiguresOf(const ReplaySet& set, int number, const LevelData& level,
 std::vector<std::string> MechanicsOf(const LevelData& level);
 
 // What an author should look at: drones that cannot move or never come
-// near, a solver's route far shorter than the solution (a possible skip), a
+// near, a solver's route by runs far shorter than the solution (a possible
+// skip; the route in steps stands in where no route by runs exists), a
 // jitter rate under the line.
 std::vector<std::string> FiguresWarnings(const LevelFigures& figures);
 

@@ -25,11 +25,12 @@ Route Search::RunByRuns() {
       }
       const int i = buckets_[s][k];
       const Node node = nodes_[i];
-      const int16_t best = Best(node.world, node.cell, node.phase);
-      const int bestSteps = steps_[node.world][node.cell * phases_ + node.phase];
-      if (best >= node.energy && bestSteps <= node.steps && (best != node.energy || bestSteps != node.steps)) {
-        continue;  // a better arrival came later
-      }
+      // An arrival taken before, with no more steps, and as much energy or
+      // more, leaves nothing for this one to find.
+      int16_t& settled = settled_[node.world][node.cell * phases_ + node.phase];
+      if (settled >= node.energy) continue;
+      settled = node.energy;
+      metCrusher_ = false;
       for (int r = 0; r < 8; ++r) {
         Node end = node;
         int moved = 0;
@@ -51,7 +52,9 @@ Route Search::RunByRuns() {
         end.run = static_cast<int8_t>(r);
         if (!Dominated(end.world, end.cell, end.phase, end.steps, end.energy)) Push(end, false);
       }
-      if (timed_) Wait(node, i);
+      // Waiting changes nothing but the crushers' phase: it helps only where
+      // a run from here meets one.
+      if (metCrusher_) Wait(node, i);
     }
   }
   route.states = static_cast<long>(nodes_.size());

@@ -194,6 +194,7 @@ class Search {
         return n;
       }
       const int to = Index(c.column + dx, c.row + dy);
+      metCrusher_ = metCrusher_ || (timed_ && IsCrusherCode(tiles_[at.world][to]));
       Next n = Step(at, to);
       if (n.kind != Next::Move) return n;
       at.world = n.changed ? Intern(n.key) : at.world;
@@ -214,6 +215,7 @@ class Search {
   // Whether an arrival is no better than one already queued: by steps, the
   // energy decides; by runs, fewer steps count too.
   bool Dominated(int world, int cell, int phase, int steps, int energy) {
+    if (runs_ && settled_[world][cell * phases_ + phase] >= energy) return true;  // taken with no more steps
     if (Best(world, cell, phase) < energy) return false;
     return !runs_ || steps_[world][cell * phases_ + phase] <= steps;
   }
@@ -278,7 +280,8 @@ class Search {
   }
 
   size_t WorldBytes() const {
-    return kCells * (sizeof(int16_t) * (2 + static_cast<size_t>(phases_)) + (runs_ ? sizeof(int) * phases_ : 0));
+    return kCells * (sizeof(int16_t) * (2 + static_cast<size_t>(phases_)) +
+                     (runs_ ? (sizeof(int) + sizeof(int16_t)) * phases_ : 0));
   }
 
   int16_t& Best(int world, int cell, int phase) { return best_[world][cell * phases_ + phase]; }
@@ -418,6 +421,7 @@ class Search {
     triggers_.push_back(std::move(triggers));
     best_.emplace_back(kCells * phases_, INT16_MIN);
     if (runs_) steps_.emplace_back(kCells * phases_, INT32_MAX);
+    if (runs_) settled_.emplace_back(kCells * phases_, INT16_MIN);
     return it->second;
   }
 
@@ -456,12 +460,14 @@ class Search {
   int phases_ = 1;
   int16_t crusherAt_[19][kPhases] = {};
   std::deque<int> queue_;
+  bool metCrusher_ = false;  // a run since it was cleared met a crusher, open or shut
   std::vector<std::vector<int>> buckets_;
   std::set<int> acting_;  // scripts that change what the search follows
   std::map<WorldKey, int> ids_;
   std::vector<WorldKey> worldKeys_;
   std::vector<std::vector<int16_t>> tiles_, triggers_, best_;
   std::vector<std::vector<int>> steps_;  // by runs: the steps of the arrival best_ holds
+  std::vector<std::vector<int16_t>> settled_;  // by runs: the most energy of an arrival taken from the queue
   std::vector<Node> nodes_;
   std::vector<bool> reached_ = std::vector<bool>(kCells, false);
 };

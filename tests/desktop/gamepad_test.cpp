@@ -198,6 +198,7 @@ TEST_F(GamepadGameTest, ThePadWalksThePlayerAndPadsComeAndGoDuringPlay) {
   SDL_PushEvent(&key);
   platform.Yield();
   EXPECT_EQ(Held(), (std::set<Key>{Key::Left, Key::Down}));
+  platform.KeysRead();  // as a pass does: the press has been read
   key.type = SDL_KEYUP;
   key.key.state = SDL_RELEASED;
   SDL_PushEvent(&key);

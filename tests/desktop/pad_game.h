@@ -11,6 +11,7 @@ class WindowKeysPlatform : public WindowPlatform {
  public:
   using WindowPlatform::WindowPlatform;
   bool KeyHeld(Key key) override { return GameWindowKeyHeld(key); }
+  void KeysRead() override { GameWindowKeysRead(); }
 };
 
 // Starts a game on a small level: the player in an open field.

@@ -104,6 +104,16 @@ TEST(PlayPanel, PlayTestSavesTheLevelAndStartsTheGameOnItsLevelFile) {
   }
 }
 
+// The shipped source whose name starts so ("02-" for level 2).
+fs::path ShippedSource(const std::string& prefix) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(ORCH_LEVEL_SOURCE_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) == 0 && entry.path().extension() == ".level") return entry.path();
+  }
+  ADD_FAILURE() << "no shipped source starts with " << prefix;
+  return {};
+}
+
 TEST(PlayPanel, ASourceOpenedWithoutItsLevelFileIsCompiledBeforeItIsPlayed) {
   // An author opens a source that was never compiled (or was changed in a
   // text editor since): the game must not be sent to a missing or stale file.
@@ -112,7 +122,7 @@ TEST(PlayPanel, ASourceOpenedWithoutItsLevelFileIsCompiledBeforeItIsPlayed) {
     stage.Open(0);
     EditorWindow* window = stage.window.get();
     const fs::path source = stage.Level("mine.level").toStdString();
-    fs::copy_file(fs::path(ORCH_LEVEL_SOURCE_DIR) / "02-garden-gate.level", source);
+    fs::copy_file(ShippedSource("02-"), source);
     if (stale) {
       fs::copy_file(fs::path(ORCH_PROGRAM_DIR) / "levels/1.Orl", stage.Level("mine.Orl").toStdString());
       fs::last_write_time(stage.Level("mine.Orl").toStdString(), fs::last_write_time(source) - std::chrono::hours(1));

@@ -156,5 +156,26 @@ TEST(MapShape, MirroredLevelsShareTheirWholeFloorPlan) {
   EXPECT_EQ(other.how, "as drawn");
 }
 
+// Open fields share most of their ground whatever stands on it: they are the
+// same floor plan only where their stops stand in the same places too.
+TEST(MapShape, OpenFieldsWithTheirStopsElsewhereAreNotTheSamePlan) {
+  std::vector<std::string> rows(kRows, std::string(kColumns, '.'));
+  rows.front() = rows.back() = std::string(kColumns, '#');
+  for (std::string& row : rows) row.front() = row.back() = '#';
+  rows[1][1] = 'P';
+  std::vector<std::string> treesHere = rows, treesThere = rows, treesAlike = rows;
+  for (int i = 0; i < 6; ++i) {
+    treesHere[4 + 3 * i][5 + 4 * i] = '#';
+    treesThere[5 + 3 * i][30 - 4 * i] = '#';
+    treesAlike[4 + 3 * i][5 + 4 * i] = '#';
+  }
+  treesAlike[27][20] = '#';  // one stop more
+  const Overlap apart = LayoutOverlap(Drawn(treesHere), Drawn(treesThere));
+  EXPECT_DOUBLE_EQ(apart.share, 0.0) << apart.how;
+  const Overlap alike = LayoutOverlap(Drawn(treesHere), Drawn(treesAlike));
+  EXPECT_DOUBLE_EQ(alike.share, 6.0 / 7.0);  // 6 stops in common, 7 in either
+  EXPECT_EQ(alike.how, "as drawn");
+}
+
 }  // namespace
 }  // namespace orch::levels

@@ -4,6 +4,7 @@
 // role and every script command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -147,9 +148,20 @@ TEST_F(ShippedLevels, OneGamePlaysThroughEveryLevelToTheCompletionScreen) {
 }
 
 TEST_F(ShippedLevels, ALevelChangedUnderItsSolutionFailsTheReplay) {
-  // Level 2 without its key: the door stays shut and the solution stalls.
+  // The first level with a key, without it: the door stays shut and the
+  // solution stalls.
   std::vector<ShippedLevel> changed = set();
-  ShippedLevel& level = changed[1];
+  const auto hasKey = [](const ShippedLevel& l) {
+    for (const auto& column : l.data.tiles) {
+      for (int16_t code : column) {
+        if (code == 58) return true;
+      }
+    }
+    return false;
+  };
+  const auto keyed = std::find_if(changed.begin(), changed.end(), hasKey);
+  ASSERT_NE(keyed, changed.end()) << "no shipped level has a key";
+  ShippedLevel& level = *keyed;
   for (auto& column : level.data.tiles) {
     for (int16_t& code : column) {
       if (code == 58) code = 0;

@@ -1,5 +1,6 @@
 #include "levels/map_shape.h"
 
+#include <algorithm>
 #include <queue>
 #include <vector>
 
@@ -140,18 +141,27 @@ Overlap LayoutOverlap(const LevelData& a, const LevelData& b) {
   const CellSet wa = WalkableCells(a);
   const CellSet wb = WalkableCells(b);
   const char* names[] = {"as drawn", "mirrored left to right", "mirrored top to bottom", "turned half way"};
+  // Two open fields share most of their ground whatever stands on it, and
+  // two mazes share most of their walls whatever way runs through them: a
+  // floor plan is the same only when both its ground and its obstacles are.
+  // The outer ring is every level's, so it counts for neither.
+  const auto jaccard = [](int both, int either) { return either == 0 ? 1.0 : static_cast<double>(both) / either; };
   Overlap best;
   for (int t = 0; t < 4; ++t) {
-    int both = 0, either = 0;
+    int groundBoth = 0, groundEither = 0, blockedBoth = 0, blockedEither = 0;
     for (int x = 0; x < kColumns; ++x) {
       for (int y = 0; y < kRows; ++y) {
         const int bx = (t & 1) ? kColumns - 1 - x : x;
         const int by = (t & 2) ? kRows - 1 - y : y;
-        both += wa[x][y] && wb[bx][by];
-        either += wa[x][y] || wb[bx][by];
+        groundBoth += wa[x][y] && wb[bx][by];
+        groundEither += wa[x][y] || wb[bx][by];
+        const bool inner = x > 0 && y > 0 && x < kColumns - 1 && y < kRows - 1;
+        if (!inner) continue;
+        blockedBoth += !wa[x][y] && !wb[bx][by];
+        blockedEither += !wa[x][y] || !wb[bx][by];
       }
     }
-    const double share = either == 0 ? 0 : static_cast<double>(both) / either;
+    const double share = groundEither == 0 ? 0 : std::min(jaccard(groundBoth, groundEither), jaccard(blockedBoth, blockedEither));
     if (t == 0 || share > best.share) best = Overlap{share, names[t]};
   }
   return best;

@@ -35,8 +35,10 @@ CellSet CorridorCells(const LevelData& level);
 // kind 0 chaser, 1 column patroller, 2 row patroller.
 int DroneReach(const LevelData& level, int kind, Cell start);
 
-// Walkable cells in common over walkable cells in either, at the best of the
-// level as it is, mirrored left to right, top to bottom, and turned half way.
+// How much two floor plans are the same: walkable cells in common over
+// walkable cells in either, and likewise the cells that stop a player inside
+// the outer ring, the smaller of the two; at the best of the level as it is,
+// mirrored left to right, top to bottom, and turned half way.
 struct Overlap {
   double share = 0;
   std::string how;  // "as drawn", "mirrored left to right", ...

@@ -77,5 +77,13 @@ TEST_F(ToolArguments, APathOfTheWrongKindIsNamedWithTheUsage) {
   EXPECT_FALSE(fs::exists(Path("out.solution")));
 }
 
+// A folder where a level file belongs is named in plain words too (the
+// figures of one level: its file, then its solution).
+TEST_F(ToolArguments, AFolderGivenAsALevelFileIsNamed) {
+  EXPECT_EQ(Run(ORCH_LEVELC, "figures " + Path("program") + " " + Path("a-file")), 1);
+  EXPECT_NE(printed_.find(Path("program") + " is a folder, not a file"), std::string::npos) << printed_;
+  EXPECT_EQ(printed_.find("basic_filebuf"), std::string::npos) << printed_;
+}
+
 }  // namespace
 }  // namespace orch::levels

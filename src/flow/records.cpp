@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "game/failure.h"
+#include "game/small_file.h"
 
 namespace orch {
 namespace fs = std::filesystem;
@@ -180,27 +180,19 @@ std::string RecordsPath(const std::string& profileDir, const std::string& name) 
 RecordsRead ReadRecords(const std::string& profileDir, const std::string& name) {
   const std::string path = RecordsPath(profileDir, name);
   RecordsRead result;
-  std::error_code ec;
-  fs::file_status status = fs::status(path, ec);
-  if (!fs::exists(status)) return result;
   std::string text;
-  bool damaged = !fs::is_regular_file(status);
-  if (!damaged) {
-    std::uintmax_t size = fs::file_size(path, ec);
-    damaged = ec || size > kMaxRecordsBytes;
-  }
-  if (!damaged) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw GameFailure("cannot read " + path);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const SmallFile read = ReadSmallFile(path, kMaxRecordsBytes, &text);
+  if (read == SmallFile::Missing) return result;
+  if (read == SmallFile::Read) {
     try {
       result.records = ParseRecords(text);
       return result;
     } catch (const GameFailure&) {
-      damaged = true;
+      // damaged: set aside below
     }
   }
   // Set aside under a name no other file has, so nothing is overwritten.
+  std::error_code ec;
   for (int n = 1; n < 1000; ++n) {
     std::string aside = name + ".records.damaged" + (n == 1 ? "" : "-" + std::to_string(n));
     fs::path target = fs::path(profileDir) / aside;

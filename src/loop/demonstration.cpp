@@ -2,10 +2,7 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <system_error>
 
 #include "flow/level_flow.h"
 #include "game/failure.h"
@@ -13,6 +10,7 @@
 #include "game/paths.h"
 #include "game/platform.h"
 #include "game/random.h"
+#include "game/small_file.h"
 #include "game/solution.h"
 #include "game/world_state.h"
 #include "loop/demo_host.h"
@@ -45,14 +43,16 @@ unsigned HeldKeys(Platform& host) {
 
 // The solution's text, or nothing when the level has none.
 bool ReadSolutionText(const std::string& path, std::string* text) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxSolutionBytes) throw GameFailure("the solution file is too large");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw GameFailure("cannot open the solution file");
-  text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
+  switch (ReadSmallFile(path, kMaxSolutionBytes, text)) {
+    case SmallFile::Read:
+      return true;
+    case SmallFile::Missing:
+    case SmallFile::NotAFile:
+      return false;
+    case SmallFile::TooLarge:
+      break;
+  }
+  throw GameFailure("the solution file is too large");
 }
 
 // The level starts again for whoever plays now.

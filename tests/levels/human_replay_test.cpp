@@ -54,6 +54,18 @@ TEST_F(HumanReplay, EightOfTenReplaysWithJitterReachTheExit) {
   });
 }
 
+// The same over many more replays, for the rate a person should meet: 95 in
+// a hundred reach the exit.
+TEST_F(HumanReplay, NinetyFivePercentOfManyReplaysWithJitterReachTheExit) {
+  ForEveryLevel([](const ShippedLevel& level) {
+    const JitterOutcome outcome = JitterReplays(*replays_, level.number, level.solution, kJitterRateReplays);
+    if (outcome.RateHolds()) return std::vector<std::string>{};
+    return std::vector<std::string>{std::to_string(outcome.reached) + " of " + std::to_string(outcome.replays) +
+                                    " replays with jitter reach the exit; " + std::to_string(kJitterRatePercent) +
+                                    " % must"};
+  });
+}
+
 TEST_F(HumanReplay, StandingStillAtTheStartIsSafeAndTheSolutionStillFinishesAfterIt) {
   ForEveryLevel([](const ShippedLevel& level) {
     std::string fault = WaitFault(*replays_, level.number, level.solution);

@@ -107,6 +107,13 @@ void ParkGameWindowPointer() {
   if (w > 0 && h > 0) SDL_WarpMouseInWindow(window, w - 1, h - 1);
 }
 
+void GameWindowTakeKeyboard() {
+  SDL_Window* window = OpenWindow();
+  if (window == nullptr || (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) return;
+  SDL_RaiseWindow(window);
+  SDL_SetWindowInputFocus(window);
+}
+
 bool PumpGameWindowEvents() {
   std::shared_ptr<SdlGameDisplay> display = gCurrent.lock();
   if (!display || display->Window() == nullptr) return false;

@@ -34,6 +34,11 @@ void SetGameWindowPassRate(int percent);
 // covers the screen; a window on the desktop leaves the pointer free.
 void ParkGameWindowPointer();
 
+// Gives the game window the keyboard again, as after a message box that
+// took it: raised, and focused even where no window manager hands the
+// keyboard back when the box goes away.
+void GameWindowTakeKeyboard();
+
 // Handles the game window's pending events: its keys, Alt+Enter (which
 // never reaches the game as a key) and gamepads coming and going among them.
 // Returns true when the window system asked to close the game window; the

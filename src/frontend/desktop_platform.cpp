@@ -50,6 +50,7 @@ void DesktopPlatform::MessageBox(const std::string& title, const std::string& te
   box.setTextFormat(Qt::PlainText);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
+  GameWindowTakeKeyboard();
 }
 
 void DesktopPlatform::PlayEffect(const std::string& fullPath) { AudioPlayEffect(fullPath); }

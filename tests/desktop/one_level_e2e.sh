@@ -3,7 +3,8 @@
 # window: held Right walks past a trigger whose script, read from the given
 # scripts folder, opens the door before the exit, and the program ends with
 # status 0 at the exit. Escape and SIGTERM end it with 3, a missing file with
-# 1 and a message; none of them writes a setting or into the data folder.
+# 1 and a message; after a stone's message box the game has the keyboard
+# again; none of them writes a setting or into the data folder.
 # usage: one_level_e2e.sh <orchardia program> <e2e set-up program>
 set -euo pipefail
 
@@ -55,6 +56,22 @@ case_name="exit"
 start_level
 hold_until_ended Right
 [ "$status" -eq 0 ] || fail "the exit ended the program with status $status, not 0"
+
+# A stone's message box takes the keyboard; once it is closed the game has
+# it back, with no window manager to hand it over.
+case_name="message box"
+level="$work/prog/e2e-one-level/a message on the way.Orl"
+start_level
+xdotool keydown Right
+box=$(wait_window "^302$") || fail "the stone's message box never came up"
+xdotool keyup Right
+timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+wait_window_gone "^302$" || fail "Return did not close the message box"
+sleep 0.5
+hold_until_ended Right
+[ "$status" -eq 0 ] || fail "after the message box the walk to the exit ended with status $status, not 0"
+level="$work/prog/e2e-one-level/walk to the exit.Orl"
 
 case_name="escape"
 start_level

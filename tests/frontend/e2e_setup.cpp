@@ -3,7 +3,8 @@
 // level in which three steps to the right collect three 5-point items and
 // end at a wall, however long the key is held; and a level of its own in
 // "e2e-one-level", whose exit lies behind a door that only the script in
-// that folder's scripts/ opens, as the player passes by; a level folder
+// that folder's scripts/ opens, as the player passes by (and a second level
+// there whose script shows a message box before it opens the door); a level folder
 // "e2e-last-level" whose only level has its exit one step to the right, so
 // that a game of it ends in the completion screen; and a quiet end sound of
 // 30 seconds in "e2e-sounds", longer than any test waits for the program.
@@ -70,6 +71,20 @@ int main(int argc, char** argv) {
     alone.Script(2, 1, 301);
     alone.Write(dir + "/e2e-one-level/walk to the exit.Orl");
     orch::test::WriteFile(dir + "/e2e-one-level/scripts/301.ORS", "2\r\nSET_V 5\r\nO_DOR\r\n");
+
+    // The same walk with a message box on the way: the stone speaks before
+    // it opens the door.
+    orch::test::LevelBuilder spoken;
+    spoken.Map({
+        "########",
+        "#P..D.X#",
+        "########",
+    });
+    spoken.Link(4, 1, 5);
+    spoken.Script(2, 1, 302);
+    spoken.Write(dir + "/e2e-one-level/a message on the way.Orl");
+    orch::test::WriteFile(dir + "/e2e-one-level/scripts/302.ORS",
+                          "4\r\nSET_S 302\r\nS_MSG The door opens.\r\nSET_V 5\r\nO_DOR\r\n");
 
     orch::test::LevelBuilder last;
     last.Map({

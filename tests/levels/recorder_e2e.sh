@@ -3,7 +3,8 @@
 # xvfb-run): it plays a small level file in the game's window while held
 # Right walks past the trigger whose script opens the door before the exit,
 # writes the solution when the exit is reached, and that solution replays
-# headless to the exit.
+# headless to the exit. A SIGTERM while a stone's message box is open ends
+# the recorder, and nothing is written.
 # usage: recorder_e2e.sh <orch-record-solution> <orch-levelc> <e2e set-up program>
 set -euo pipefail
 
@@ -53,4 +54,28 @@ env -u DISPLAY "$levelc" figures "$level" "$solution" "$scripts" >"$work/figures
 grep -Eq "^  solution: [0-9]+ passes \([1-9][0-9]* moving\)" "$work/figures" ||
   fail "the figures of the replay name no moving solution: $(cat "$work/figures")"
 if grep -q "does not finish" "$work/figures"; then fail "the recorded walk does not replay to the exit: $(cat "$work/figures")"; fi
-echo "recorder e2e: $(sed -n 's/^  solution: //p' "$work/figures")"
+moving=$(sed -n 's/^  solution: //p' "$work/figures")
+
+# A kill while a stone's message box waits for the player.
+level="$work/prog/e2e-one-level/a message on the way.Orl"
+solution="$work/killed.solution"
+"$work/prog/orch-record-solution" --level-file "$level" --scripts "$scripts" "$solution" >"$work/program.log" 2>&1 &
+pid=$!
+game=$(wait_game) || fail "the game window never came up for the kill"
+timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
+sleep 0.5
+xdotool keydown Right
+wait_window "^302$" >/dev/null || fail "the stone's message box never came up"
+xdotool keyup Right
+kill -TERM "$pid"
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the recorder still runs 10 s after SIGTERM with a message box open"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 1 ] || fail "SIGTERM ended the recorder with status $status, not 1: $(cat "$work/program.log")"
+[ ! -e "$solution" ] || fail "a killed recording wrote a solution"
+echo "recorder e2e: $moving; SIGTERM with a box open ends it and writes nothing"

@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "audio/audio_out.h"
+#include "flow/game_end.h"
 #include "frontend/desktop_platform.h"
+#include "frontend/quit_signals.h"
 #include "game/failure.h"
 #include "game/paths.h"
 #include "game/world_state.h"
@@ -109,12 +111,16 @@ int main(int argc, char** argv) {
   const std::string& target = request.target;
   const std::string levelName = oneFile ? request.levelFile : "level " + std::to_string(level);
 
+  // Ctrl+C, a kill or a closed terminal ends the recording as a closed
+  // window does, a message box open or not; nothing is written.
+  orch::InstallQuitSignals();  // before the sound starts SDL
   // Qt sees only the program's name: the paths are ours, whatever they look like.
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   QApplication::setApplicationName("Orchardia");
   orch::WorldState& w = orch::World();
   orch::DesktopPlatform desktop;
+  desktop.SetEndStatus(1);  // a game ended early by a signal has recorded nothing
   const std::string levelDir = request.levelFolder.empty() ? desktop.ProgramDir() + "/levels" : request.levelFolder;
   if (!oneFile) {
     std::error_code ec;
@@ -141,6 +147,14 @@ int main(int argc, char** argv) {
     w.GameRunning = orch::kFalse;
   };
   orch::SetHost(&recorder);
+  orch::QuitSignalWatch watch([] {
+    std::fprintf(stderr, "orch-record-solution: stopped by a signal; nothing is written\n");
+    try {
+      orch::GameWindowClosedByUser();
+    } catch (const orch::GameFailure&) {
+      // the game's pass stops at the yield this handler runs in
+    }
+  });
   orch::OpenAudio();
 
   w.PlayerName = "Recorder";

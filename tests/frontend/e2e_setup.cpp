@@ -61,30 +61,24 @@ int main(int argc, char** argv) {
     level.Write(dir + "/e2e-levels/1.Orl");
     level.Write(dir + "/e2e-levels/2.Orl");
 
-    orch::test::LevelBuilder alone;
-    alone.Map({
-        "########",
-        "#P..D.X#",
-        "########",
-    });
-    alone.Link(4, 1, 5);
-    alone.Script(2, 1, 301);
-    alone.Write(dir + "/e2e-one-level/walk to the exit.Orl");
-    orch::test::WriteFile(dir + "/e2e-one-level/scripts/301.ORS", "2\r\nSET_V 5\r\nO_DOR\r\n");
-
+    // A walk to an exit behind a door that the stone on the way opens by
+    // running the given script.
+    auto walkPastAStone = [&dir](const std::string& name, int script, const std::string& lines) {
+      orch::test::LevelBuilder walk;
+      walk.Map({
+          "########",
+          "#P..D.X#",
+          "########",
+      });
+      walk.Link(4, 1, 5);
+      walk.Script(2, 1, script);
+      walk.Write(dir + "/e2e-one-level/" + name + ".Orl");
+      orch::test::WriteFile(dir + "/e2e-one-level/scripts/" + std::to_string(script) + ".ORS", lines);
+    };
+    walkPastAStone("walk to the exit", 301, "2\r\nSET_V 5\r\nO_DOR\r\n");
     // The same walk with a message box on the way: the stone speaks before
     // it opens the door.
-    orch::test::LevelBuilder spoken;
-    spoken.Map({
-        "########",
-        "#P..D.X#",
-        "########",
-    });
-    spoken.Link(4, 1, 5);
-    spoken.Script(2, 1, 302);
-    spoken.Write(dir + "/e2e-one-level/a message on the way.Orl");
-    orch::test::WriteFile(dir + "/e2e-one-level/scripts/302.ORS",
-                          "4\r\nSET_S 302\r\nS_MSG The door opens.\r\nSET_V 5\r\nO_DOR\r\n");
+    walkPastAStone("a message on the way", 302, "4\r\nSET_S 302\r\nS_MSG The door opens.\r\nSET_V 5\r\nO_DOR\r\n");
 
     orch::test::LevelBuilder last;
     last.Map({

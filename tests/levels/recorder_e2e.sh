@@ -27,12 +27,16 @@ launcher=""
 
 level="$work/prog/e2e-one-level/walk to the exit.Orl"
 scripts="$work/prog/e2e-one-level/scripts"
+# Starts recording $level into $solution and waits for the game window.
+start_recording() {
+  "$work/prog/orch-record-solution" --level-file "$level" --scripts "$scripts" "$solution" >"$work/program.log" 2>&1 &
+  pid=$!
+  game=$(wait_game) || fail "the game window never came up"
+  timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
+  sleep 0.5
+}
 solution="$work/walk.solution"
-"$work/prog/orch-record-solution" --level-file "$level" --scripts "$scripts" "$solution" >"$work/program.log" 2>&1 &
-pid=$!
-game=$(wait_game) || fail "the game window never came up"
-timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
-sleep 0.5
+start_recording
 # Right is held until the recorder has ended at the exit.
 xdotool keydown Right
 for _ in $(seq 300); do
@@ -59,11 +63,7 @@ moving=$(sed -n 's/^  solution: //p' "$work/figures")
 # A kill while a stone's message box waits for the player.
 level="$work/prog/e2e-one-level/a message on the way.Orl"
 solution="$work/killed.solution"
-"$work/prog/orch-record-solution" --level-file "$level" --scripts "$scripts" "$solution" >"$work/program.log" 2>&1 &
-pid=$!
-game=$(wait_game) || fail "the game window never came up for the kill"
-timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
-sleep 0.5
+start_recording
 xdotool keydown Right
 wait_window "^302$" >/dev/null || fail "the stone's message box never came up"
 xdotool keyup Right

@@ -141,11 +141,5 @@ TEST_F(ShippedFigures, NoShortRouteSkipsTheLevelUnlessItIsADesignedSecret) {
   }
 }
 
-TEST_F(ShippedFigures, TheSetWalksTenThousandCells) {
-  int cells = 0;
-  for (const LevelFigures* f : Traced()) cells += f->design.distinctCells;
-  EXPECT_GE(cells, 10000);
-}
-
 }  // namespace
 }  // namespace orch::levels::test

@@ -77,6 +77,15 @@ wait_game() {
   done
   return 1
 }
+# Waits for the game window, lets it settle a second and gives it the
+# keyboard; prints its id.
+wait_game_focused() {
+  local id
+  id=$(wait_game) || return 1
+  sleep 1
+  timeout 5 xdotool windowfocus --sync "$id" 2>/dev/null || true
+  echo "$id"
+}
 # Waits up to 30 seconds for the game window to go.
 wait_game_gone() {
   for _ in $(seq 300); do

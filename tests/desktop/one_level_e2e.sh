@@ -29,9 +29,7 @@ scripts="$work/prog/e2e-one-level/scripts"
 start_level() {
   "$work/prog/orchardia" --window --play-level "$level" --scripts "$scripts" >"$work/program.log" 2>&1 &
   pid=$!
-  game=$(wait_game) || fail "the game window never came up"
-  sleep 1
-  timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
+  game=$(wait_game_focused) || fail "the game window never came up"
 }
 # Waits until the program has ended (at most 20 seconds); sets status to
 # its exit status.

@@ -19,9 +19,7 @@ sleep 1
 choose_level_folder "$work/prog/e2e-levels"
 
 new_game "Keys"
-game=$(wait_game) || fail "the game window never came up"
-sleep 1
-timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
+game=$(wait_game_focused) || fail "the game window never came up"
 hold Right 0.5
 leave_game || fail "Escape did not end the game"
 

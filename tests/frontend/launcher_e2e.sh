@@ -13,7 +13,7 @@ source "$(dirname "$0")/../support/e2e_frame.sh"
 e2e_program_folder "$program" "$setup"
 
 # shown_window, wait_window, click, menu, type_text, hold, new_game,
-# wait_game, leave_game, choose_level_folder, quit_program
+# wait_game, wait_game_focused, leave_game, choose_level_folder, quit_program
 source "$(dirname "$0")/../../tools/x11_drive.sh"
 
 "$work/prog/orchardia" >"$work/program.log" 2>&1 &
@@ -29,9 +29,7 @@ wait_file "$work/config/Orchardia/Orchardia.conf" "e2e-levels" || fail "Apply st
 # New game.
 new_game "E2E Player"
 
-game=$(wait_game) || fail "the game window never came up"
-sleep 1
-timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
+game=$(wait_game_focused) || fail "the game window never came up"
 # A pass reads the keys once; a slow build needs the keys held a while.
 hold Right 1.5
 leave_game || fail "Escape did not end the game"

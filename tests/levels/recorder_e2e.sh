@@ -31,9 +31,7 @@ scripts="$work/prog/e2e-one-level/scripts"
 start_recording() {
   "$work/prog/orch-record-solution" --level-file "$level" --scripts "$scripts" "$solution" >"$work/program.log" 2>&1 &
   pid=$!
-  game=$(wait_game) || fail "the game window never came up"
-  timeout 5 xdotool windowfocus --sync "$game" 2>/dev/null || true
-  sleep 0.5
+  game=$(wait_game_focused) || fail "the game window never came up"
 }
 solution="$work/walk.solution"
 start_recording
